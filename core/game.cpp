@@ -1,0 +1,89 @@
+#include "game.h"
+
+#include "scoring.h"
+
+namespace quaddig {
+
+Game::Game(const GameRules& rules, RandomSource& random)
+    : rules_(rules), random_(random), state_(rules.listCapacity)
+{
+    state_.candidateCount = codeSetSize();
+    if (rules_.seedsAtCreation)
+        random_.seedFromClock();
+}
+
+LogEntry Game::startNewGame()
+{
+    state_.candidateCount = codeSetSize();
+    state_.guess = rules_.firstGuess(random_);
+    scoreGuess();
+    LogEntry opening{state_.turnIndex, guessLine('*', state_.candidateCount), std::nullopt};
+    if (state_.customMode) {
+        opening.text = customGuessLine();
+        state_.pendingNote = std::to_string(state_.survivorCount);
+    }
+    state_.survivorCount = state_.candidateCount;
+    state_.respBulls = 0;
+    state_.respCows = 0;
+    return opening;
+}
+
+void Game::prepareNewGame(const ShortText& entryText)
+{
+    state_.secret = entryText;
+    state_.survivorCount = codeSetSize();
+    state_.turnIndex = 0;
+}
+
+ShortText Game::drawRandomSecret()
+{
+    state_.secret = rules_.randomSecret(random_);
+    state_.customMode = false;
+    return state_.secret;
+}
+
+void Game::toggleCustomMode()
+{
+    state_.customMode = !state_.customMode;
+}
+
+LogEntry Game::answer(Response response)
+{
+    state_.respBulls = response.bulls;
+    state_.respCows = response.cows;
+    state_.pendingNote =
+        std::to_string(response.bulls) + ':' + std::to_string(response.cows) + ' ' + state_.pendingNote;
+    rules_.narrowAndPick(state_, random_);
+    ++state_.turnIndex;
+    scoreGuess();
+    if (!state_.customMode)
+        return {state_.turnIndex, guessLine('+', state_.survivorCount), std::nullopt};
+    LogEntry entry{state_.turnIndex, customGuessLine(), state_.pendingNote};
+    state_.pendingNote = std::to_string(state_.survivorCount);
+    return entry;
+}
+
+void Game::scoreGuess()
+{
+    const ShortText guessText = state_.guess.text();
+    const Score score = rules_.secretIsProbe ? scoreByMarking(state_.secret, guessText)
+                                             : scoreByMarking(guessText, state_.secret);
+    state_.scoreBulls = score.bulls;
+    state_.scoreCows = score.cows;
+}
+
+// "2  5930 1:1 +1260": line number, guess, its score against the secret, and behind "*" (a new
+// game) or "+" (a turn) how many codes were in play when the guess was drawn.
+std::string Game::guessLine(char countMarker, int count) const
+{
+    return customGuessLine() + std::to_string(state_.scoreBulls) + ':' + std::to_string(state_.scoreCows) + ' '
+        + countMarker + std::to_string(count);
+}
+
+// "2  5930 ": custom mode knows no score; the user's answer is added behind it later.
+std::string Game::customGuessLine() const
+{
+    return std::to_string(state_.turnIndex + 1) + "  " + state_.guess.text().utf8() + ' ';
+}
+
+} // namespace quaddig

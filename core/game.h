@@ -1,0 +1,77 @@
+#pragma once
+
+#include "codes.h"
+#include "game_state.h"
+#include "random.h"
+#include "short_text.h"
+
+#include <optional>
+#include <string>
+
+namespace quaddig {
+
+struct Response {
+    int bulls = 0;
+    int cows = 0;
+};
+
+// What differs between the two programs' games.
+struct GameRules {
+    CodeSet codeSet;
+    int listCapacity;
+    // Quaddig2 scores the secret (probe) against the guess (target); Quaddig the other way round.
+    // The order matters only for secrets that are not codes.
+    bool secretIsProbe;
+    // Quaddig seeds its generator once at start-up; Quaddig2 at every first guess instead.
+    bool seedsAtCreation;
+    Code (*firstGuess)(RandomSource&);
+    ShortText (*randomSecret)(RandomSource&);
+    // The program's own part of a turn: narrow the codes in play by the response in
+    // respBulls/respCows, leave them in slots 1 to n of both lists with both counts n (Quaddig's
+    // first turn leaves survivorList alone), and pick the next guess among them.
+    void (*narrowAndPick)(GameState&, RandomSource&);
+};
+
+// A line of the game log: the guess line, at line turnIndex + 1, and in custom mode the note
+// that ends the line before it.
+struct LogEntry {
+    int turnIndex = 0;
+    std::string text;
+    std::optional<std::string> noteOnPreviousLine;
+};
+
+// The game: its state and every move the user can make, without any drawing.
+class Game {
+public:
+    // The start values of the state, as the window gets them when it is created.
+    Game(const GameRules& rules, RandomSource& random);
+
+    const GameRules& rules() const { return rules_; }
+    const GameState& state() const { return state_; }
+    GameState& state() { return state_; }
+    int codeSetSize() const { return quaddig::codeSetSize(rules_.codeSet); }
+
+    // The state half of the new-game sequence (bk3): draws and scores the first guess and gives
+    // the opening log line.
+    LogEntry startNewGame();
+    // "New game": the entry field's text becomes the secret, and the turns count from 0 again.
+    // The new-game sequence follows.
+    void prepareNewGame(const ShortText& entryText);
+    // "Random": a random secret counts at once, and custom mode is off. Returns the secret.
+    ShortText drawRandomSecret();
+    void toggleCustomMode();
+    // One of the thirteen answers (mazz2): the codes that disagree are struck out, a new guess is
+    // picked and scored. Returns the log line of the new guess.
+    LogEntry answer(Response response);
+
+private:
+    void scoreGuess();
+    std::string guessLine(char countMarker, int count) const;
+    std::string customGuessLine() const;
+
+    const GameRules& rules_;
+    RandomSource& random_;
+    GameState state_;
+};
+
+} // namespace quaddig

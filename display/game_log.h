@@ -1,0 +1,22 @@
+#pragma once
+
+#include "canvas.h"
+
+#include "core/game.h"
+
+namespace quaddig {
+
+// The log: a silver area right of the board, reaching past the window's right and bottom edges.
+inline constexpr Rect logArea{810, 590, 1100, 1100};
+inline constexpr int canvasFontSize = 12;
+inline constexpr std::string_view victoryText = "  Victory!  ";
+
+// Wipes every log line and the victory text.
+void clearLog(Canvas& canvas);
+// writeLogLine: line turnIndex + 1 of the entry at (820, 630 + 20 * turnIndex); in custom mode
+// first writePendingNote: the note at x 880 of the line above.
+void writeLogLine(Canvas& canvas, const LogEntry& entry);
+// The victory text in bold at (840, 830), then the font regular again.
+void writeVictory(Canvas& canvas);
+
+} // namespace quaddig

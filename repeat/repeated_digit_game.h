@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace quaddig {
+
+// Quaddig2's part of a turn (mazz2): keeps the codes that score against the guess exactly what the
+// user answered, over the full code set on the first turn and over the codes still in play later,
+// then picks the next guess among them (ramdom3).
+void narrowRepeatedDigitTurn(GameState& state, RandomSource& random);
+
+// Quaddig2's game: all 10000 codes, narrowed by general scoring.
+const GameRules& repeatedDigitRules();
+
+} // namespace quaddig

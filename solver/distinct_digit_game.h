@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace quaddig {
+
+// Quaddig's part of a turn (mazz2): the response's first-turn filter over the whole code set, or
+// its later-turn filter over the codes still in play, then the pick of the next guess.
+void narrowDistinctDigitTurn(GameState& state, RandomSource& random);
+
+// Quaddig's game: codes of four different digits, narrowed by one dedicated filter per response.
+const GameRules& distinctDigitRules();
+
+} // namespace quaddig

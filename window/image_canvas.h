@@ -1,0 +1,41 @@
+#pragma once
+
+#include "display/canvas.h"
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+
+namespace quaddig {
+
+// The window's picture: a canvas kept in an image, which the window shows when it paints.
+// Rectangles are written straight into the pixels; texts are drawn with QPainter on a box filled
+// beforehand.
+class ImageCanvas final : public Canvas {
+public:
+    ImageCanvas(QSize size, Colour background);
+
+    void setBrush(Colour colour) override { brush_ = colour; }
+    Colour brush() const override { return brush_; }
+    void setPen(Colour colour) override { pen_ = colour; }
+    void setFontSize(int points) override;
+    void setBold(bool bold) override;
+    void rectangle(Rect rect) override;
+    void text(int x, int y, std::string_view utf8) override;
+
+    const QImage& image() const { return image_; }
+    const QFont& font() const { return font_; }
+    // What was drawn since the last call: the area that the window must show again.
+    QRect takeDrawnArea();
+
+private:
+    void noteDrawn(Rect rect);
+
+    QImage image_;
+    Colour brush_;
+    Colour pen_;
+    QFont font_;
+    QRect drawnArea_;
+};
+
+} // namespace quaddig

@@ -1,0 +1,210 @@
+#include "main_window.h"
+
+#include "fonts.h"
+
+#include "display/palette.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QValidator>
+
+namespace quaddig {
+namespace {
+
+// The picture reaches past the window's client area, as far as the log area does.
+constexpr QSize pictureSize{1100, 1100};
+constexpr QPoint windowPosition{304, 33};
+constexpr QSize windowSize{962, 887};
+
+constexpr int buttonLeft = 832;
+constexpr QSize buttonSize{105, 25};
+constexpr int firstResponseTop = 136;
+constexpr int responseSpacing = 32;
+constexpr int responseCaptionHeight = 11;
+constexpr int commandCaptionHeight = 13;
+constexpr int windowFontHeight = 16;
+
+// Button1 to Button14.
+constexpr std::array<Response, MainWindow::responseButtonCount> responses{{
+    {0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 0}, {2, 1}, {2, 2}, {3, 0}, {0, 4}, {4, 0},
+}};
+constexpr int victoryButton = 14;
+
+const QString customOffCaption = QStringLiteral("Custom off");
+const QString customOnCaption = QStringLiteral("Custom on");
+const QString placeholderSecret = QStringLiteral("XXXX");
+
+QString responseCaption(Response response)
+{
+    return QStringLiteral("Б= %1  К= %2").arg(response.bulls).arg(response.cows);
+}
+
+// Keeps the first four characters of whatever is typed or pasted: characters, not UTF-16 units.
+class FourCharacterValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& position) const override
+    {
+        const std::u32string characters = input.toStdU32String();
+        if (characters.size() > 4) {
+            input = QString::fromStdU32String(characters.substr(0, 4));
+            position = std::min(position, int(input.size()));
+        }
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+MainWindow::MainWindow(const ProgramDescription& program, RandomSource& random, std::function<void()> quit)
+    : quit_(std::move(quit)),
+      game_(program.rules, random),
+      canvas_(pictureSize, palette::silver),
+      screen_(game_, canvas_)
+{
+    setWindowTitle(QString::fromUtf8(program.title));
+    setFont(sansSerifFont(windowFontHeight, true));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    move(windowPosition);
+    resize(windowSize);
+    createControls();
+    setTabOrder();
+    installEscapeFilter();
+    newGameButton_->setEnabled(false);
+}
+
+QPushButton* MainWindow::addButton(const char* name, const QString& caption, int top, int captionHeight)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(QRect(QPoint(buttonLeft, top), buttonSize));
+    button->setFont(sansSerifFont(captionHeight, true));
+    return button;
+}
+
+void MainWindow::createControls()
+{
+    customToggle_ = addButton("Button17", customOffCaption, 32, commandCaptionHeight);
+    connect(customToggle_, &QPushButton::clicked, this, &MainWindow::toggleCustomMode);
+
+    entryField_ = new QLineEdit(placeholderSecret, this);
+    entryField_->setObjectName(QStringLiteral("Edit1"));
+    entryField_->setGeometry(840, 67, 81, 28);
+    entryField_->setValidator(new FourCharacterValidator(entryField_));
+
+    newGameButton_ = addButton("Button15", QStringLiteral("New game"), 104, commandCaptionHeight);
+    connect(newGameButton_, &QPushButton::clicked, this, &MainWindow::newGame);
+
+    for (int number = 1; number <= responseButtonCount; ++number) {
+        const Response response = responses[std::size_t(number - 1)];
+        const std::string name = "Button" + std::to_string(number);
+        QPushButton* button = addButton(name.c_str(), responseCaption(response),
+                                        firstResponseTop + responseSpacing * (number - 1), responseCaptionHeight);
+        if (number == victoryButton)
+            connect(button, &QPushButton::clicked, this, [this] { screen_.victory(); showDrawing(); });
+        else
+            connect(button, &QPushButton::clicked, this, [this, response] { answer(response); });
+        responseButtons_[std::size_t(number - 1)] = button;
+    }
+
+    randomButton_ = addButton("Button16", QStringLiteral("Random"), 584, commandCaptionHeight);
+    connect(randomButton_, &QPushButton::clicked, this, &MainWindow::drawRandomSecret);
+}
+
+// The answers from the top down, then "New game", the entry field, "Random" and the toggle.
+void MainWindow::setTabOrder()
+{
+    QWidget* previous = responseButtons_[0];
+    const auto chain = [&previous](QWidget* next) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    for (int number = 2; number <= responseButtonCount; ++number)
+        chain(responseButton(number));
+    chain(newGameButton_);
+    chain(entryField_);
+    chain(randomButton_);
+    chain(customToggle_);
+}
+
+// Escape ends the program while the focus is on the window itself, on "Б= 0  К= 0",
+// "Б= 4  К= 0" or "New game", and nowhere else.
+void MainWindow::installEscapeFilter()
+{
+    installEventFilter(this);
+    for (QWidget* control : {responseButton(1), responseButton(victoryButton), newGameButton_})
+        control->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+        return QWidget::eventFilter(watched, event);
+    // A key that a control ignores travels on to the window: it ends the program only when the
+    // window itself holds the focus.
+    QWidget* focused = QApplication::focusWidget();
+    const bool fromEndingControl = watched != this || focused == nullptr || focused == this;
+    if (fromEndingControl)
+        quit_();
+    return fromEndingControl;
+}
+
+void MainWindow::paintEvent(QPaintEvent* event)
+{
+    // The first paint starts the first game; every paint after it shows the picture as it is.
+    if (!firstGameStarted_) {
+        firstGameStarted_ = true;
+        screen_.bk3();
+        const QRect drawn = canvas_.takeDrawnArea();
+        if (!event->region().contains(drawn & rect()))
+            update(drawn);
+    }
+    QPainter painter(this);
+    painter.drawImage(event->rect(), canvas_.image(), event->rect());
+}
+
+void MainWindow::answer(Response response)
+{
+    screen_.answer(response);
+    showDrawing();
+}
+
+void MainWindow::newGame()
+{
+    screen_.newGame(ShortText(entryField_->text().toStdU32String()));
+    showDrawing();
+}
+
+void MainWindow::drawRandomSecret()
+{
+    const ShortText secret = screen_.drawRandomSecret();
+    entryField_->setText(QString::fromStdU32String(secret.characters()));
+    newGameButton_->setEnabled(true);
+    entryField_->setEnabled(true);
+    customToggle_->setText(customOffCaption);
+}
+
+void MainWindow::toggleCustomMode()
+{
+    game_.toggleCustomMode();
+    const bool customMode = game_.state().customMode;
+    if (customMode)
+        entryField_->setText(placeholderSecret);
+    newGameButton_->setEnabled(true);
+    customToggle_->setText(customMode ? customOnCaption : customOffCaption);
+    entryField_->setEnabled(!customMode);
+}
+
+void MainWindow::showDrawing()
+{
+    const QRect drawn = canvas_.takeDrawnArea();
+    if (!drawn.isEmpty())
+        update(drawn);
+}
+
+} // namespace quaddig
