@@ -1,12 +1,13 @@
 # make run [PROGRAM=kodfeld2]  -- installs what is missing, builds and starts Quaddig (or Quaddig2)
 # make test                    -- the same set-up, then every test, headless
 # make bench                   -- the benchmarks (not part of make test)
+# make strategy                -- the program's strategy played against every secret
 
 PROGRAM ?= kodfeld
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup bench clean
+.PHONY: run test build setup bench strategy clean
 
 setup:
 	@scripts/install-dependencies
@@ -24,7 +25,10 @@ test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	$(BUILD_DIR)/bin/quaddig_bench
+	scripts/run-benchmarks $(BUILD_DIR)
+
+strategy: build
+	$(BUILD_DIR)/bin/quaddig_strategy
 
 clean:
 	rm -rf $(BUILD_DIR)
