@@ -3,6 +3,7 @@
 #include "short_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <ostream>
 #include <span>
@@ -22,6 +23,11 @@ public:
     {
         constexpr int placeValues[] = {1000, 100, 10, 1};
         return number_ / placeValues[position - 1] % 10;
+    }
+    // All four digits, position 1 first.
+    constexpr std::array<int, 4> digits() const
+    {
+        return {number_ / 1000, number_ / 100 % 10, number_ / 10 % 10, number_ % 10};
     }
     // The code's text: its number in decimal, padded with leading "0" to four characters.
     ShortText text() const;

@@ -7,9 +7,10 @@ namespace quaddig {
 MatchScan scanAgainstGuess(const std::array<int, 4>& guessDigits, Code code)
 {
     MatchScan scan;
+    const std::array<int, 4> codeDigits = code.digits();
     for (int i = 1; i <= 4; ++i)
         for (int j = 1; j <= 4; ++j)
-            if (guessDigits[std::size_t(i - 1)] == code.digitAt(j)) {
+            if (guessDigits[std::size_t(i - 1)] == codeDigits[std::size_t(j - 1)]) {
                 ++scan.matchCount;
                 scan.matchPos = {j, scan.matchPos[0], scan.matchPos[1], scan.matchPos[2]};
             }
