@@ -36,7 +36,7 @@ void ImageCanvas::rectangle(Rect rect)
     const PixelView view{reinterpret_cast<std::uint32_t*>(image_.bits()), image_.width(), image_.height(),
                          image_.bytesPerLine() / 4};
     fillRectangle(view, rect, pen_.pixel(), brush_.pixel());
-    noteDrawn(clipToView(view, rect));
+    drawnRectangles_ |= toQRect(clipToView(view, rect));
 }
 
 void ImageCanvas::text(int x, int y, std::string_view utf8)
@@ -49,18 +49,19 @@ void ImageCanvas::text(int x, int y, std::string_view utf8)
     painter.setFont(font_);
     painter.setPen(QColor::fromRgb(textColour));
     painter.drawText(x, y + metrics.ascent(), text);
-    noteDrawn({box.left(), box.top(), box.right() + 1, box.bottom() + 1});
+    drawnTexts_ += box & image_.rect();
 }
 
-QRect ImageCanvas::takeDrawnArea()
+QRegion ImageCanvas::takeDrawnArea()
 {
-    return std::exchange(drawnArea_, QRect());
+    QRegion drawn = std::exchange(drawnTexts_, QRegion());
+    drawn += std::exchange(drawnRectangles_, QRect());
+    return drawn;
 }
 
-void ImageCanvas::noteDrawn(Rect rect)
+QRect ImageCanvas::toQRect(Rect rect)
 {
-    if (!rect.isEmpty())
-        drawnArea_ |= QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    return rect.isEmpty() ? QRect() : QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
 }
 
 } // namespace quaddig

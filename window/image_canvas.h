@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 namespace quaddig {
 
@@ -26,16 +27,19 @@ public:
     const QImage& image() const { return image_; }
     const QFont& font() const { return font_; }
     // What was drawn since the last call: the area that the window must show again.
-    QRect takeDrawnArea();
+    QRegion takeDrawnArea();
 
 private:
-    void noteDrawn(Rect rect);
+    static QRect toQRect(Rect rect);
 
     QImage image_;
     Colour brush_;
     Colour pen_;
     QFont font_;
-    QRect drawnArea_;
+    // Rectangles come by the thousand and are kept as one bounding box; texts are few and kept
+    // as they are, so that a log line does not pull the space between board and log into the box.
+    QRect drawnRectangles_;
+    QRegion drawnTexts_;
 };
 
 } // namespace quaddig

@@ -160,8 +160,8 @@ void MainWindow::paintEvent(QPaintEvent* event)
     if (!firstGameStarted_) {
         firstGameStarted_ = true;
         screen_.bk3();
-        const QRect drawn = canvas_.takeDrawnArea();
-        if (!event->region().contains(drawn & rect()))
+        const QRegion drawn = canvas_.takeDrawnArea() & rect();
+        if (!(drawn - event->region()).isEmpty())
             update(drawn);
     }
     QPainter painter(this);
@@ -202,7 +202,7 @@ void MainWindow::toggleCustomMode()
 
 void MainWindow::showDrawing()
 {
-    const QRect drawn = canvas_.takeDrawnArea();
+    const QRegion drawn = canvas_.takeDrawnArea();
     if (!drawn.isEmpty())
         update(drawn);
 }
