@@ -73,7 +73,6 @@ MainWindow::MainWindow(const ProgramDescription& program, RandomSource& random, 
     move(windowPosition);
     resize(windowSize);
     createControls();
-    setTabOrder();
     installEscapeFilter();
     newGameButton_->setEnabled(false);
 }
@@ -87,19 +86,10 @@ QPushButton* MainWindow::addButton(const char* name, const QString& caption, int
     return button;
 }
 
+// Created in tab order: the answers from the top down, then "New game", the entry field,
+// "Random" and the toggle. The first of them takes the focus when the window becomes active.
 void MainWindow::createControls()
 {
-    customToggle_ = addButton("Button17", customOffCaption, 32, commandCaptionHeight);
-    connect(customToggle_, &QPushButton::clicked, this, &MainWindow::toggleCustomMode);
-
-    entryField_ = new QLineEdit(placeholderSecret, this);
-    entryField_->setObjectName(QStringLiteral("Edit1"));
-    entryField_->setGeometry(840, 67, 81, 28);
-    entryField_->setValidator(new FourCharacterValidator(entryField_));
-
-    newGameButton_ = addButton("Button15", QStringLiteral("New game"), 104, commandCaptionHeight);
-    connect(newGameButton_, &QPushButton::clicked, this, &MainWindow::newGame);
-
     for (int number = 1; number <= responseButtonCount; ++number) {
         const Response response = responses[std::size_t(number - 1)];
         const std::string name = "Button" + std::to_string(number);
@@ -112,24 +102,19 @@ void MainWindow::createControls()
         responseButtons_[std::size_t(number - 1)] = button;
     }
 
+    newGameButton_ = addButton("Button15", QStringLiteral("New game"), 104, commandCaptionHeight);
+    connect(newGameButton_, &QPushButton::clicked, this, &MainWindow::newGame);
+
+    entryField_ = new QLineEdit(placeholderSecret, this);
+    entryField_->setObjectName(QStringLiteral("Edit1"));
+    entryField_->setGeometry(840, 67, 81, 28);
+    entryField_->setValidator(new FourCharacterValidator(entryField_));
+
     randomButton_ = addButton("Button16", QStringLiteral("Random"), 584, commandCaptionHeight);
     connect(randomButton_, &QPushButton::clicked, this, &MainWindow::drawRandomSecret);
-}
 
-// The answers from the top down, then "New game", the entry field, "Random" and the toggle.
-void MainWindow::setTabOrder()
-{
-    QWidget* previous = responseButtons_[0];
-    const auto chain = [&previous](QWidget* next) {
-        QWidget::setTabOrder(previous, next);
-        previous = next;
-    };
-    for (int number = 2; number <= responseButtonCount; ++number)
-        chain(responseButton(number));
-    chain(newGameButton_);
-    chain(entryField_);
-    chain(randomButton_);
-    chain(customToggle_);
+    customToggle_ = addButton("Button17", customOffCaption, 32, commandCaptionHeight);
+    connect(customToggle_, &QPushButton::clicked, this, &MainWindow::toggleCustomMode);
 }
 
 // Escape ends the program while the focus is on the window itself, on "Б= 0  К= 0",

@@ -42,7 +42,6 @@ protected:
 private:
     QPushButton* addButton(const char* name, const QString& caption, int top, int captionHeight);
     void createControls();
-    void setTabOrder();
     void installEscapeFilter();
     void answer(Response response);
     void newGame();
