@@ -36,7 +36,7 @@ void ImageCanvas::rectangle(Rect rect)
     const PixelView view{reinterpret_cast<std::uint32_t*>(image_.bits()), image_.width(), image_.height(),
                          image_.bytesPerLine() / 4};
     fillRectangle(view, rect, pen_.pixel(), brush_.pixel());
-    drawnRectangles_ |= toQRect(clipToView(view, rect));
+    drawnRectangles_ = boundingBox(drawnRectangles_, clipToView(view, rect));
 }
 
 void ImageCanvas::text(int x, int y, std::string_view utf8)
@@ -55,7 +55,7 @@ void ImageCanvas::text(int x, int y, std::string_view utf8)
 QRegion ImageCanvas::takeDrawnArea()
 {
     QRegion drawn = std::exchange(drawnTexts_, QRegion());
-    drawn += std::exchange(drawnRectangles_, QRect());
+    drawn += toQRect(std::exchange(drawnRectangles_, Rect{}));
     return drawn;
 }
 

@@ -38,7 +38,7 @@ private:
     QFont font_;
     // Rectangles come by the thousand and are kept as one bounding box; texts are few and kept
     // as they are, so that a log line does not pull the space between board and log into the box.
-    QRect drawnRectangles_;
+    Rect drawnRectangles_;
     QRegion drawnTexts_;
 };
 

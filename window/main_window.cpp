@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "fonts.h"
+#include "program_icon.h"
 
 #include "display/palette.h"
 
@@ -68,6 +69,7 @@ MainWindow::MainWindow(const ProgramDescription& program, RandomSource& random, 
       screen_(game_, canvas_)
 {
     setWindowTitle(QString::fromUtf8(program.title));
+    setWindowIcon(programIcon(program.iconColour));
     setFont(sansSerifFont(windowFontHeight, true));
     setAttribute(Qt::WA_OpaquePaintEvent);
     move(windowPosition);

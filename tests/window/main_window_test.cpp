@@ -81,6 +81,10 @@ TEST_P(Window, StartsWithItsCaptionControlsAndFocus)
 {
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8(GetParam()->title));
     EXPECT_EQ(window.size(), QSize(962, 887));
+    EXPECT_EQ(window.pos(), QPoint(304, 33));
+    const QImage icon = window.windowIcon().pixmap(32, 32).toImage();
+    EXPECT_EQ(icon.pixelColor(11, 3), colourOf(GetParam()->iconColour));
+    EXPECT_EQ(icon.pixelColor(3, 3), colourOf(palette::black));
     struct Control {
         const char* name;
         QRect geometry;
