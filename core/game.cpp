@@ -17,11 +17,11 @@ LogEntry Game::startNewGame()
     state_.candidateCount = codeSetSize();
     state_.guess = rules_.firstGuess(random_);
     scoreGuess();
-    LogEntry opening{state_.turnIndex, guessLine('*', state_.candidateCount), std::nullopt};
-    if (state_.customMode) {
-        opening.text = customGuessLine();
+    const LogEntry opening{state_.turnIndex,
+                           state_.customMode ? customGuessLine() : guessLine('*', state_.candidateCount),
+                           std::nullopt};
+    if (state_.customMode)
         state_.pendingNote = std::to_string(state_.survivorCount);
-    }
     state_.survivorCount = state_.candidateCount;
     state_.respBulls = 0;
     state_.respCows = 0;

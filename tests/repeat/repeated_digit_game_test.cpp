@@ -1,11 +1,11 @@
 #include "repeat/repeated_digit_game.h"
 
 #include "core/scoring.h"
+#include "support/honest_play.h"
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <map>
 #include <vector>
 
@@ -125,24 +125,9 @@ TEST(Quaddig2Strategy, ReachesEverySecretByHonestAnswers)
 {
     ScriptedRandom random;
     Game game(repeatedDigitRules(), random);
-    std::map<int, int> gamesByGuesses;
-    for (Code secret : codesOf(CodeSet::anyDigits)) {
-        game.prepareNewGame(secret.text());
-        game.startNewGame();
-        int guesses = 1;
-        while (game.state().guess != secret && guesses <= 20) {
-            const Score answer = scoreCodes(game.state().guess, secret);
-            game.answer({answer.bulls, answer.cows});
-            ++guesses;
-        }
-        ASSERT_EQ(game.state().guess, secret);
-        ++gamesByGuesses[guesses];
-    }
-    int total = 0;
-    for (const auto& [guesses, games] : gamesByGuesses)
-        total += guesses * games;
-    std::cout << "Quaddig2 over 10000 secrets: average " << double(total) / 10000 << " guesses, worst "
-              << gamesByGuesses.rbegin()->first << '\n';
+    const std::map<int, int> gamesByGuesses = testing::playEverySecret(game);
+    EXPECT_EQ(gamesByGuesses.count(0), 0u) << "secrets not found within 20 guesses";
+    testing::reportGameLengths("Quaddig2", gamesByGuesses);
 }
 
 } // namespace

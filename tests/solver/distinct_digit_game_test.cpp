@@ -1,11 +1,11 @@
 #include "solver/distinct_digit_game.h"
 
 #include "core/scoring.h"
+#include "support/honest_play.h"
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <map>
 
 namespace quaddig {
@@ -128,24 +128,9 @@ TEST(QuaddigStrategy, ReachesEverySecretByHonestAnswers)
 {
     ScriptedRandom random;
     Game game(distinctDigitRules(), random);
-    std::map<int, int> gamesByGuesses;
-    for (Code secret : codesOf(CodeSet::distinctDigits)) {
-        game.prepareNewGame(secret.text());
-        game.startNewGame();
-        int guesses = 1;
-        while (game.state().guess != secret && guesses <= 20) {
-            const Score answer = scoreCodes(game.state().guess, secret);
-            game.answer({answer.bulls, answer.cows});
-            ++guesses;
-        }
-        ASSERT_EQ(game.state().guess, secret);
-        ++gamesByGuesses[guesses];
-    }
-    int total = 0;
-    for (const auto& [guesses, games] : gamesByGuesses)
-        total += guesses * games;
-    std::cout << "Quaddig over 5040 secrets: average " << double(total) / 5040 << " guesses, worst "
-              << gamesByGuesses.rbegin()->first << '\n';
+    const std::map<int, int> gamesByGuesses = testing::playEverySecret(game);
+    EXPECT_EQ(gamesByGuesses.count(0), 0u) << "secrets not found within 20 guesses";
+    testing::reportGameLengths("Quaddig", gamesByGuesses);
 }
 
 } // namespace

@@ -24,14 +24,19 @@ GameState stateWithGuess(int guess)
     return state;
 }
 
+std::vector<int> numbersOf(const CodeList& list, int count)
+{
+    std::vector<int> numbers;
+    for (Code code : list.firstSlots(count))
+        numbers.push_back(code.number());
+    return numbers;
+}
+
 std::vector<int> firstTurnKeeps(std::string_view filterName, int guess)
 {
     GameState state = stateWithGuess(guess);
     runFirstTurnFilter(responseFilterNamed(filterName), state);
-    std::vector<int> kept;
-    for (Code code : state.candidateList.firstSlots(state.candidateCount))
-        kept.push_back(code.number());
-    return kept;
+    return numbersOf(state.candidateList, state.candidateCount);
 }
 
 TEST(FirstTurnFilters, SplitTheCodesOtherThanTheGuessByAnswer)
@@ -113,10 +118,7 @@ std::vector<int> laterTurnKeeps(std::string_view filterName, int guess, const st
     for (int candidate : candidates)
         state.candidateList.append(state.candidateCount, Code(candidate));
     runLaterTurnFilter(responseFilterNamed(filterName), state);
-    std::vector<int> kept;
-    for (Code code : state.survivorList.firstSlots(state.survivorCount))
-        kept.push_back(code.number());
-    return kept;
+    return numbersOf(state.survivorList, state.survivorCount);
 }
 
 TEST(LaterTurnFilters, KeepTheOrderOfTheCandidateList)
