@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -15,11 +16,63 @@ struct PixelView {
     std::ptrdiff_t stride = 0;
 };
 
-// The canvas's rectangle on raw pixels, clipped to the view: outline in `pen` on the outermost
-// pixels, inside in `brush`.
-void fillRectangle(PixelView view, Rect rect, std::uint32_t pen, std::uint32_t brush);
-
 // The part of `rect` that lies inside the view.
-Rect clipToView(PixelView view, Rect rect);
+constexpr Rect clipToView(const PixelView& view, Rect rect)
+{
+    return {std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, view.width),
+            std::min(rect.bottom, view.height)};
+}
+
+// fillRectangle for a rectangle that reaches past the view.
+void fillClippedRectangle(const PixelView& view, Rect rect, Rect visible, std::uint32_t pen, std::uint32_t brush);
+
+inline constexpr int cellWidth = 8;
+
+// A board cell wholly inside the view: each row is written straight.
+inline void fillCell(const PixelView& view, Rect cell, std::uint32_t pen, std::uint32_t brush)
+{
+    std::uint32_t* row = view.pixels + cell.top * view.stride + cell.left;
+    const int lastRow = cell.bottom - cell.top - 1;
+    for (int y = 0; y <= lastRow; ++y, row += view.stride) {
+        const std::uint32_t inside = y == 0 || y == lastRow ? pen : brush;
+        row[0] = pen;
+        for (int x = 1; x < cellWidth - 1; ++x)
+            row[x] = inside;
+        row[cellWidth - 1] = pen;
+    }
+}
+
+// The canvas's rectangle on raw pixels, clipped to the view: outline in `pen` on the outermost
+// pixels, inside in `brush`. Returns the part drawn. Inline, as the board draws thousands of cells
+// in a row.
+inline Rect fillRectangle(const PixelView& view, Rect rect, std::uint32_t pen, std::uint32_t brush)
+{
+    const Rect visible = clipToView(view, rect);
+    if (visible.isEmpty())
+        return visible;
+    if (visible == rect && rect.right - rect.left == cellWidth)
+        fillCell(view, rect, pen, brush);
+    else
+        fillClippedRectangle(view, rect, visible, pen, brush);
+    return visible;
+}
+
+// Whether `inner` lies within `outer`.
+constexpr bool holds(Rect outer, Rect inner)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right
+        && inner.bottom <= outer.bottom;
+}
+
+// The smallest rectangle that holds both; an empty rectangle adds nothing.
+constexpr Rect boundingBox(Rect a, Rect b)
+{
+    if (a.isEmpty())
+        return b;
+    if (b.isEmpty())
+        return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
 
 } // namespace quaddig

@@ -2,10 +2,12 @@
 
 #include "fonts.h"
 
-#include "display/raster.h"
+#include "display/board.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+
+#include <cstdlib>
 
 namespace quaddig {
 namespace {
@@ -13,10 +15,27 @@ namespace {
 // The window's text colour.
 constexpr QRgb textColour = 0xff000000;
 
+constexpr qsizetype cacheLine = 64;
+constexpr qsizetype bytesPerPixel = 4;
+
+// An image whose rows are whole cache lines, shifted so that the board's left edge starts a line:
+// each 8-pixel row of a cell then lies within one line, and two cells side by side share it.
+QImage imageOfAlignedRows(QSize size)
+{
+    const qsizetype bytesPerLine = (size.width() * bytesPerPixel + cacheLine - 1) / cacheLine * cacheLine;
+    const qsizetype shift = (cacheLine - boardArea.left * bytesPerPixel % cacheLine) % cacheLine;
+    const qsizetype blockSize = (bytesPerLine * size.height() + shift + cacheLine - 1) / cacheLine * cacheLine;
+    auto* block = static_cast<uchar*>(std::aligned_alloc(std::size_t(cacheLine), std::size_t(blockSize)));
+    if (block == nullptr)
+        return QImage(size, QImage::Format_RGB32);
+    return QImage(block + shift, size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
+                  [](void* ownBlock) { std::free(ownBlock); }, block);
+}
+
 } // namespace
 
 ImageCanvas::ImageCanvas(QSize size, Colour background)
-    : image_(size, QImage::Format_RGB32), font_(sansSerifFont(pixelsOfPoints(12), true))
+    : image_(imageOfAlignedRows(size)), font_(sansSerifFont(pixelsOfPoints(12), true))
 {
     image_.fill(background.pixel());
 }
@@ -31,12 +50,22 @@ void ImageCanvas::setBold(bool bold)
     font_.setBold(bold);
 }
 
+// A copy of the image that someone keeps shares its pixels until the next write, which then
+// takes pixels of its own. Drawing through QImage or QPainter forgets the pixels looked up.
+const PixelView& ImageCanvas::writablePixels()
+{
+    if (pixels_.pixels == nullptr || !image_.isDetached())
+        pixels_ = {reinterpret_cast<std::uint32_t*>(image_.bits()), image_.width(), image_.height(),
+                   image_.bytesPerLine() / 4};
+    return pixels_;
+}
+
 void ImageCanvas::rectangle(Rect rect)
 {
-    const PixelView view{reinterpret_cast<std::uint32_t*>(image_.bits()), image_.width(), image_.height(),
-                         image_.bytesPerLine() / 4};
-    fillRectangle(view, rect, pen_.pixel(), brush_.pixel());
-    drawnRectangles_ = boundingBox(drawnRectangles_, clipToView(view, rect));
+    const Rect drawn = fillRectangle(writablePixels(), rect, pen_.pixel(), brush_.pixel());
+    // Most cells lie inside the box already.
+    if (!holds(drawnRectangles_, drawn))
+        drawnRectangles_ = boundingBox(drawnRectangles_, drawn);
 }
 
 void ImageCanvas::text(int x, int y, std::string_view utf8)
@@ -44,6 +73,7 @@ void ImageCanvas::text(int x, int y, std::string_view utf8)
     const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
     const QFontMetrics metrics(font_);
     const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
+    pixels_ = {};
     QPainter painter(&image_);
     painter.fillRect(box, QColor::fromRgb(brush_.pixel()));
     painter.setFont(font_);
@@ -54,6 +84,10 @@ void ImageCanvas::text(int x, int y, std::string_view utf8)
 
 QRegion ImageCanvas::takeDrawnArea()
 {
+    if (!drawnRectangles_.isEmpty()) {
+        image_.bits(); // gives the changed image a new cache key, as every write through QImage does
+        pixels_ = {};
+    }
     QRegion drawn = std::exchange(drawnTexts_, QRegion());
     drawn += toQRect(std::exchange(drawnRectangles_, Rect{}));
     return drawn;

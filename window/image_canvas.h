@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/canvas.h"
+#include "display/raster.h"
 
 #include <QFont>
 #include <QImage>
@@ -31,8 +32,11 @@ public:
 
 private:
     static QRect toQRect(Rect rect);
+    const PixelView& writablePixels();
 
     QImage image_;
+    // The image's pixels as last looked up: the board's cells come by thousands in a row.
+    PixelView pixels_;
     Colour brush_;
     Colour pen_;
     QFont font_;

@@ -1,0 +1,247 @@
+#include "measured_moves.h"
+#include "painter_canvas.h"
+
+#include "core/game.h"
+#include "display/game_log.h"
+#include "display/game_screen.h"
+#include "display/palette.h"
+#include "window/image_canvas.h"
+#include "window/main_window.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
+namespace quaddig {
+namespace {
+
+// The thread's own processor time: the machine is shared, and time spent waiting for the
+// processor is no work of the program's.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// Runs `move` once for the iteration and books only its own time; `prepare` runs untimed before it.
+template <typename Prepare, typename Move>
+void timeEachIteration(benchmark::State& state, Prepare prepare, Move move)
+{
+    for (auto _ : state) {
+        prepare();
+        const double start = threadSeconds();
+        move();
+        state.SetIterationTime(threadSeconds() - start);
+    }
+}
+
+void setUpCanvas(Canvas& canvas)
+{
+    canvas.setPen(palette::gray);
+    canvas.setFontSize(canvasFontSize);
+}
+
+void filterTurn(benchmark::State& state, const TurnCase& turnCase)
+{
+    TurnScene scene(turnCase);
+    timeEachIteration(state, [&] { scene.restore(); },
+                      [&] { benchmark::DoNotOptimize(scene.game().answer(scene.response())); });
+    state.counters["kept"] = scene.game().state().survivorCount;
+}
+
+void filterTurnPlainly(benchmark::State& state, const TurnCase& turnCase)
+{
+    const TurnScene scene(turnCase);
+    std::size_t keptCount = 0;
+    timeEachIteration(state, [] {}, [&] { keptCount = scene.codesKeptLiterally().size(); });
+    state.counters["kept"] = double(keptCount);
+}
+
+void paintTurn(benchmark::State& state, const TurnCase& turnCase)
+{
+    TurnScene scene(turnCase);
+    ImageCanvas canvas(windowPictureSize, palette::silver);
+    GameScreen screen(scene.game(), canvas);
+    timeEachIteration(state, [&] { scene.restore(); },
+                      [&] {
+                          screen.answer(scene.response());
+                          benchmark::DoNotOptimize(canvas.takeDrawnArea());
+                      });
+    state.counters["kept"] = scene.game().state().survivorCount;
+}
+
+void paintTurnWithPainter(benchmark::State& state, const TurnCase& turnCase)
+{
+    TurnScene scene(turnCase);
+    const LogEntry entry = scene.game().answer(scene.response());
+    PainterCanvas canvas(windowPictureSize, palette::silver);
+    setUpCanvas(canvas);
+    timeEachIteration(state, [] {}, [&] { paintTurnPlainly(canvas, scene.codesKeptLiterally(), entry); });
+}
+
+void startNewGame(benchmark::State& state, Program program)
+{
+    FixedSeedRandom random(measuredSeed);
+    Game game(rulesOf(program), random);
+    ImageCanvas canvas(windowPictureSize, palette::silver);
+    GameScreen screen(game, canvas);
+    timeEachIteration(state, [] {},
+                      [&] {
+                          screen.bk3();
+                          benchmark::DoNotOptimize(canvas.takeDrawnArea());
+                      });
+}
+
+void startNewGameWithPainter(benchmark::State& state, Program program)
+{
+    FixedSeedRandom random(measuredSeed);
+    Game game(rulesOf(program), random);
+    PainterCanvas canvas(windowPictureSize, palette::silver);
+    setUpCanvas(canvas);
+    timeEachIteration(state, [] {}, [&] { startNewGamePlainly(game, canvas); });
+}
+
+void repaintFromPicture(benchmark::State& state)
+{
+    ImageCanvas canvas(windowPictureSize, palette::silver);
+    QImage window(windowClientSize, QImage::Format_RGB32);
+    const QRect clientArea(QPoint(0, 0), windowClientSize);
+    timeEachIteration(state, [] {},
+                      [&] {
+                          QPainter painter(&window);
+                          painter.drawImage(clientArea, canvas.image(), clientArea);
+                      });
+}
+
+void repaintWindow(benchmark::State& state)
+{
+    FixedSeedRandom random(measuredSeed);
+    const ProgramDescription program{"Quaddig2", rulesOf(Program::kodfeld2), palette::yellow};
+    MainWindow window(program, random, [] {});
+    window.show();
+    QApplication::processEvents();
+    timeEachIteration(state, [] {}, [&] { window.repaint(); });
+}
+
+// The targets of a measured path against its plain way.
+struct Target {
+    double maxMicroseconds;
+    double minRatio;
+};
+
+struct MeasuredPath {
+    std::string name;
+    std::optional<Target> target;
+};
+
+std::vector<MeasuredPath> measuredPaths;
+
+const std::string plainSuffix = " (plain)";
+
+template <typename Fast, typename Plain, typename Argument>
+void registerPair(const std::string& name, Fast fast, Plain plain, Argument argument, std::optional<Target> target)
+{
+    benchmark::RegisterBenchmark(name.c_str(), fast, argument)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((name + plainSuffix).c_str(), plain, argument)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    measuredPaths.push_back({name, target});
+}
+
+void registerBenchmarks()
+{
+    constexpr Target worstTurnTarget{500, 10};
+    constexpr Target newGameTarget{1000, 10};
+    for (const TurnCase& turnCase : measuredTurns)
+        registerPair("filter " + std::string(turnCase.name), filterTurn, filterTurnPlainly, turnCase, std::nullopt);
+    for (const TurnCase& turnCase : measuredTurns)
+        registerPair("turn+paint " + std::string(turnCase.name), paintTurn, paintTurnWithPainter, turnCase,
+                     turnCase.laterTurn ? std::nullopt : std::optional(worstTurnTarget));
+    for (Program program : {Program::kodfeld, Program::kodfeld2})
+        registerPair("bk3 " + std::string(nameOf(program)), startNewGame, startNewGameWithPainter, program,
+                     newGameTarget);
+    benchmark::RegisterBenchmark("repaint drawImage 962x887", repaintFromPicture)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("repaint window (offscreen)", repaintWindow)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+}
+
+// Prints as the console does and keeps each benchmark's time in microseconds: the median where
+// runs repeat, else the single run.
+class RecordingReporter final : public benchmark::ConsoleReporter {
+public:
+    RecordingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (single || median)
+                microseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+    }
+
+    std::map<std::string, double> microseconds;
+};
+
+void printSummary(const std::map<std::string, double>& microseconds)
+{
+    std::printf("\n| path | time (µs) | plain (µs) | ratio | target | |\n|---|---:|---:|---:|---|---|\n");
+    bool allMet = true;
+    for (const MeasuredPath& path : measuredPaths) {
+        const auto fast = microseconds.find(path.name);
+        const auto plain = microseconds.find(path.name + plainSuffix);
+        if (fast == microseconds.end() || plain == microseconds.end())
+            continue;
+        const double ratio = plain->second / fast->second;
+        std::string target = "-";
+        std::string verdict;
+        if (path.target) {
+            const bool met = fast->second < path.target->maxMicroseconds && ratio >= path.target->minRatio;
+            allMet = allMet && met;
+            target = "< " + std::to_string(int(path.target->maxMicroseconds)) + " µs, >= "
+                + std::to_string(int(path.target->minRatio)) + "x";
+            verdict = met ? "met" : "MISSED";
+        }
+        std::printf("| %s | %.1f | %.1f | %.1fx | %s | %s |\n", path.name.c_str(), fast->second, plain->second,
+                    ratio, target.c_str(), verdict.c_str());
+    }
+    for (const auto& [name, time] : microseconds)
+        if (name.starts_with("repaint"))
+            std::printf("| %s | %.1f | | | < 16667 µs (a frame) | %s |\n", name.c_str(), time,
+                        time < 16667 ? "met" : "MISSED");
+    std::printf("\n%s\n", allMet ? "Every target met." : "Some target MISSED.");
+}
+
+} // namespace
+} // namespace quaddig
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    quaddig::registerBenchmarks();
+    quaddig::RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    quaddig::printSummary(reporter.microseconds);
+    return 0;
+}
