@@ -3,6 +3,13 @@
 #include "scoring.h"
 
 namespace quaddig {
+namespace {
+
+// Outside custom mode the note of answers is never written, so it would grow by every answer of
+// the session. The log shows no more than its first few dozen characters.
+constexpr std::size_t pendingNoteLimit = 256;
+
+} // namespace
 
 Game::Game(const GameRules& rules, RandomSource& random)
     : rules_(rules), random_(random), state_(rules.listCapacity)
@@ -52,7 +59,8 @@ LogEntry Game::answer(Response response)
     state_.respBulls = response.bulls;
     state_.respCows = response.cows;
     state_.pendingNote =
-        std::to_string(response.bulls) + ':' + std::to_string(response.cows) + ' ' + state_.pendingNote;
+        (std::to_string(response.bulls) + ':' + std::to_string(response.cows) + ' ' + state_.pendingNote)
+            .substr(0, pendingNoteLimit);
     rules_.narrowAndPick(state_, random_);
     ++state_.turnIndex;
     scoreGuess();

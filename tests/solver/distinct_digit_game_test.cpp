@@ -135,3 +135,21 @@ TEST(QuaddigStrategy, ReachesEverySecretByHonestAnswers)
 
 } // namespace
 } // namespace quaddig
+
+namespace quaddig {
+namespace {
+
+TEST(QuaddigSession, NoteOfAnswersKeepsItsNewestPartOnly)
+{
+    testing::ScriptedRandom random;
+    Game game(distinctDigitRules(), random);
+    game.startNewGame();
+    for (int turn = 0; turn < 1000; ++turn)
+        game.answer({1, 2});
+    game.answer({0, 3});
+    EXPECT_LE(game.state().pendingNote.size(), 256u);
+    EXPECT_TRUE(game.state().pendingNote.starts_with("0:3 1:2 1:2 "));
+}
+
+} // namespace
+} // namespace quaddig

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/game.h"
-#include "core/scoring.h"
+#include "core/honest_play.h"
 
 #include <iostream>
 #include <map>
@@ -9,28 +8,12 @@
 
 namespace quaddig::testing {
 
-// Plays a new game against `secret`, answering every guess with its score against the secret,
-// until the program guesses it. Returns the number of guesses, the right one included, or 0 when
-// the program has not found it after `guessLimit` guesses.
-inline int playHonestly(Game& game, Code secret, int guessLimit = 20)
-{
-    game.prepareNewGame(secret.text());
-    game.startNewGame();
-    for (int guesses = 1; guesses <= guessLimit; ++guesses) {
-        if (game.state().guess == secret)
-            return guesses;
-        const Score answer = scoreCodes(game.state().guess, secret);
-        game.answer({answer.bulls, answer.cows});
-    }
-    return 0;
-}
-
 // How many games of each length it takes to find every secret of the program's code set.
 inline std::map<int, int> playEverySecret(Game& game)
 {
     std::map<int, int> gamesByGuesses;
     for (Code secret : codesOf(game.rules().codeSet))
-        ++gamesByGuesses[playHonestly(game, secret)];
+        ++gamesByGuesses[playHonestly(game, secret, 20)];
     return gamesByGuesses;
 }
 
