@@ -1,0 +1,284 @@
+// Both programs as a person meets them: each in a real X11 window on a display of its own (Xvfb),
+// driven by real mouse clicks and key presses (XTest) and judged by screenshots of the window.
+
+#include "x_session.h"
+
+#include "core/codes.h"
+#include "core/scoring.h"
+#include "display/palette.h"
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <sstream>
+
+namespace quaddig::realwindow {
+namespace {
+
+struct ProgramCase {
+    const char* name;
+    const char* path;
+    const char* caption;
+    CodeSet codeSet;
+    const char* secret;
+};
+
+void PrintTo(const ProgramCase& program, std::ostream* out)
+{
+    *out << program.name;
+}
+
+const ProgramCase programCases[] = {
+    {"Quaddig", KODFELD_PATH, "Quaddig", CodeSet::distinctDigits, "1234"},
+    {"Quaddig2", KODFELD2_PATH, "Quaddig2", CodeSet::anyDigits, "1123"},
+};
+
+// Centres of the controls, in client coordinates.
+constexpr int controlCentreX = 832 + 105 / 2;
+constexpr int controlHalfHeight = 25 / 2;
+constexpr int entryFieldCentreX = 840 + 81 / 2;
+constexpr int entryFieldCentreY = 67 + 28 / 2;
+constexpr int newGameCentreY = 104 + controlHalfHeight;
+constexpr int randomCentreY = 584 + controlHalfHeight;
+
+int responseCentreY(int buttonNumber)
+{
+    return 136 + 32 * (buttonNumber - 1) + controlHalfHeight;
+}
+
+constexpr int zeroBullsZeroCows = 1;
+constexpr int oneBullNoCow = 5;
+constexpr int fourBulls = 14;
+
+constexpr int codeNumberCount = 10000;
+constexpr int cellSize = 8;
+using Mosaic = std::vector<Colour>;
+
+// The colour of a code's cell: the one colour of its 6 x 6 centre inside a gray outline, or
+// nothing where the cell looks otherwise.
+std::optional<Colour> cellColour(const Screenshot& shot, int codeNumber)
+{
+    const int left = 8 * (codeNumber / 100) + 10;
+    const int top = 8 * (codeNumber % 100) + 10;
+    if (shot.width() < left + cellSize || shot.height() < top + cellSize)
+        return std::nullopt;
+    const Colour centre = shot.pixel(left + 1, top + 1);
+    for (int dy = 0; dy < cellSize; ++dy) {
+        for (int dx = 0; dx < cellSize; ++dx) {
+            const bool outline = dx == 0 || dy == 0 || dx == cellSize - 1 || dy == cellSize - 1;
+            if (shot.pixel(left + dx, top + dy) != (outline ? palette::gray : centre))
+                return std::nullopt;
+        }
+    }
+    return centre;
+}
+
+// The picture of a new game: the codes of the set sky blue, every other cell black.
+Mosaic newGameMosaic(CodeSet set)
+{
+    Mosaic mosaic(codeNumberCount, palette::black);
+    for (Code code : codesOf(set))
+        mosaic[std::size_t(code.number())] = palette::skyBlue;
+    return mosaic;
+}
+
+std::string describeDifferences(const Screenshot& shot, const Mosaic& expected)
+{
+    std::ostringstream description;
+    int differences = 0;
+    for (int number = 0; number < codeNumberCount; ++number) {
+        const auto seen = cellColour(shot, number);
+        if (seen == expected[std::size_t(number)])
+            continue;
+        if (++differences <= 5)
+            description << " cell " << codeText(number) << " is "
+                        << (seen ? std::to_string(seen->pixel() & 0xffffff) : std::string("not a cell"))
+                        << ", expected " << (expected[std::size_t(number)].pixel() & 0xffffff) << ";";
+    }
+    return std::to_string(differences) + " cells differ:" + description.str();
+}
+
+bool showsMosaic(const Screenshot& shot, const Mosaic& expected)
+{
+    for (int number = 0; number < codeNumberCount; ++number)
+        if (cellColour(shot, number) != expected[std::size_t(number)])
+            return false;
+    return true;
+}
+
+// The picture after the first answer `answer` to `guess`: the codes kept aqua.
+Mosaic firstAnswerMosaic(CodeSet set, Code guess, Score answer)
+{
+    Mosaic mosaic = newGameMosaic(set);
+    for (Code code : codesOf(set))
+        if (scoreCodes(guess, code) == answer)
+            mosaic[std::size_t(code.number())] = palette::aqua;
+    return mosaic;
+}
+
+// The screenshot cannot tell the program's guess, so it looks for a guess of the code set for
+// which our own scorer keeps exactly the aqua cells.
+std::optional<Code> guessExplainingFirstAnswer(const Screenshot& shot, CodeSet set, Score answer)
+{
+    std::vector<bool> aqua(codeNumberCount);
+    for (Code code : codesOf(set))
+        aqua[std::size_t(code.number())] = cellColour(shot, code.number()) == palette::aqua;
+    for (Code guess : codesOf(set)) {
+        bool explains = true;
+        for (Code code : codesOf(set))
+            if ((scoreCodes(guess, code) == answer) != aqua[std::size_t(code.number())]) {
+                explains = false;
+                break;
+            }
+        if (explains && showsMosaic(shot, firstAnswerMosaic(set, guess, answer)))
+            return guess;
+    }
+    return std::nullopt;
+}
+
+int countCells(const Screenshot& shot, Colour colour)
+{
+    int count = 0;
+    for (int number = 0; number < codeNumberCount; ++number)
+        count += cellColour(shot, number) == colour;
+    return count;
+}
+
+// Where the victory text goes: (840, 830), up to the window's right edge, one line high.
+struct VictoryArea {
+    int left = 840;
+    int top = 830;
+    int right = 962;
+    int bottom = 850;
+};
+
+int countVictoryPixels(const Screenshot& shot, Colour colour)
+{
+    const VictoryArea area;
+    int count = 0;
+    for (int y = area.top; y < std::min(area.bottom, shot.height()); ++y)
+        for (int x = area.left; x < std::min(area.right, shot.width()); ++x)
+            count += shot.pixel(x, y) == colour;
+    return count;
+}
+
+// Everything left of the column of controls: the board and the start of the log lines.
+bool sameLeftOfControls(const Screenshot& first, const Screenshot& second)
+{
+    constexpr int controlsLeft = 832;
+    if (first.height() != second.height())
+        return false;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < controlsLeft; ++x)
+            if (first.pixel(x, y) != second.pixel(x, y))
+                return false;
+    return true;
+}
+
+class RealWindowTest : public ::testing::TestWithParam<ProgramCase> {
+protected:
+    void SetUp() override
+    {
+        program_.emplace(std::vector<std::string>{GetParam().path},
+                         std::vector<std::string>{"DISPLAY=" + display_.name(), "QT_QPA_PLATFORM=xcb"});
+        client_.emplace(display_.name());
+        ASSERT_TRUE(client_->waitForWindow(GetParam().caption, 60s)) << "no window captioned " << GetParam().caption;
+        expectNewGamePicture("at start");
+    }
+
+    void clickResponse(int buttonNumber) { client_->click(controlCentreX, responseCentreY(buttonNumber)); }
+
+    void expectNewGamePicture(const std::string& when)
+    {
+        const Mosaic expected = newGameMosaic(GetParam().codeSet);
+        if (!client_->waitForSteadyPicture([&](const Screenshot& shot) { return showsMosaic(shot, expected); }))
+            ADD_FAILURE() << "the board " << when << " is not the code set in sky blue: "
+                          << describeDifferences(client_->capture(), expected);
+    }
+
+    void expectFirstAnswerPicture(Score answer)
+    {
+        const CodeSet set = GetParam().codeSet;
+        const auto shot = client_->waitForSteadyPicture(
+            [&](const Screenshot& shot) { return guessExplainingFirstAnswer(shot, set, answer).has_value(); });
+        if (!shot)
+            ADD_FAILURE() << "after the first answer " << answer << " the "
+                          << countCells(client_->capture(), palette::aqua)
+                          << " aqua cells are not the codes that give this answer to any one guess";
+    }
+
+    void expectExitWithStatusZero()
+    {
+        const auto status = program_->waitForExit(30s);
+        ASSERT_TRUE(status.has_value()) << "the program still runs";
+        const bool exited = WIFEXITED(*status);
+        const int exitCode = WEXITSTATUS(*status);
+        const int signal = WTERMSIG(*status);
+        EXPECT_TRUE(exited) << "the program died of signal " << signal;
+        EXPECT_TRUE(!exited || exitCode == 0)
+            << "the program ended with status " << exitCode << "; its output above tells why";
+    }
+
+    VirtualDisplay display_;
+    std::optional<ChildProcess> program_;
+    std::optional<XClient> client_;
+};
+
+TEST_P(RealWindowTest, PlaysAGameWithATypedSecret)
+{
+    EXPECT_EQ(client_->caption(), GetParam().caption);
+    EXPECT_EQ(client_->width(), 962);
+    EXPECT_EQ(client_->height(), 887);
+
+    clickResponse(oneBullNoCow);
+    expectFirstAnswerPicture({1, 0});
+
+    client_->click(controlCentreX, randomCentreY);
+    client_->click(entryFieldCentreX, entryFieldCentreY);
+    client_->pressKey(XK_a, XK_Control_L);
+    client_->typeDigits(GetParam().secret);
+    client_->click(controlCentreX, newGameCentreY);
+    expectNewGamePicture("after \"New game\"");
+
+    clickResponse(oneBullNoCow);
+    expectFirstAnswerPicture({1, 0});
+
+    const Screenshot beforeVictory = client_->capture();
+    ASSERT_EQ(countVictoryPixels(beforeVictory, palette::black), 0);
+    clickResponse(fourBulls);
+    const auto victory = client_->waitForSteadyPicture(
+        [](const Screenshot& shot) { return countVictoryPixels(shot, palette::black) > 0; });
+    ASSERT_TRUE(victory) << "no victory text after \"Б= 4  К= 0\"";
+    EXPECT_TRUE(sameLeftOfControls(beforeVictory, *victory)) << "\"Б= 4  К= 0\" changed more than the victory text";
+
+    clickResponse(zeroBullsZeroCows);
+    client_->pressKey(XK_Escape);
+    expectExitWithStatusZero();
+}
+
+TEST_P(RealWindowTest, EscapeAtStartEndsTheProgram)
+{
+    client_->pressKey(XK_Escape);
+    expectExitWithStatusZero();
+}
+
+TEST_P(RealWindowTest, EscapeOnRandomKeepsThePlayGoing)
+{
+    client_->click(controlCentreX, randomCentreY);
+    client_->pressKey(XK_Escape);
+    // Events arrive in order: once the answer clicked after Escape shows, Escape has been handled.
+    clickResponse(zeroBullsZeroCows);
+    expectFirstAnswerPicture({0, 0});
+    EXPECT_TRUE(program_->isRunning()) << "Escape on \"Random\" ended the program";
+
+    client_->pressKey(XK_Escape);
+    expectExitWithStatusZero();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, RealWindowTest, ::testing::ValuesIn(programCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace quaddig::realwindow

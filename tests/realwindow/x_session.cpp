@@ -1,0 +1,279 @@
+#include "x_session.h"
+
+#include <X11/Xlib.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <thread>
+
+namespace quaddig::realwindow {
+namespace {
+
+[[noreturn]] void runInChild(const std::vector<std::string>& command, const std::vector<std::string>& extraEnvironment,
+                             int keptFileDescriptor, bool silent)
+{
+    // Dies with the test process even when that one is killed or crashes, and leads a process
+    // group of its own so that whatever it starts goes with it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    setpgid(0, 0);
+    if (keptFileDescriptor >= 0)
+        fcntl(keptFileDescriptor, F_SETFD, 0);
+    if (silent) {
+        const int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, STDOUT_FILENO);
+        dup2(devNull, STDERR_FILENO);
+    }
+    for (const std::string& assignment : extraEnvironment) {
+        const auto equals = assignment.find('=');
+        setenv(assignment.substr(0, equals).c_str(), assignment.substr(equals + 1).c_str(), 1);
+    }
+    std::vector<char*> arguments;
+    for (const std::string& argument : command)
+        arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
+    execv(arguments[0], arguments.data());
+    _exit(127);
+}
+
+// Reads the display number that Xvfb writes once it accepts connections.
+std::string readDisplayNumber(int readEnd, std::chrono::milliseconds timeout)
+{
+    std::string number;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd readable{readEnd, POLLIN, 0};
+        if (poll(&readable, 1, 100) <= 0)
+            continue;
+        char character = 0;
+        if (read(readEnd, &character, 1) != 1 || character == '\n')
+            break;
+        number += character;
+    }
+    return number;
+}
+
+int recordXError(Display*, XErrorEvent*)
+{
+    // A window that went away between two requests: the next capture comes back empty.
+    return 0;
+}
+
+} // namespace
+
+ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::vector<std::string>& extraEnvironment,
+                           int keptFileDescriptor, bool silent)
+{
+    pid_ = fork();
+    if (pid_ < 0)
+        throw std::runtime_error("fork failed");
+    if (pid_ == 0)
+        runInChild(command, extraEnvironment, keptFileDescriptor, silent);
+    setpgid(pid_, pid_);
+}
+
+ChildProcess::~ChildProcess()
+{
+    if (isRunning()) {
+        kill(pid_, SIGTERM);
+        if (!waitForExit(2s)) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    kill(-pid_, SIGKILL);
+}
+
+bool ChildProcess::isRunning()
+{
+    if (exitStatus_)
+        return false;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_)
+        exitStatus_ = status;
+    return !exitStatus_;
+}
+
+std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (isRunning() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    return exitStatus_;
+}
+
+VirtualDisplay::VirtualDisplay()
+{
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
+    server_.emplace(std::vector<std::string>{XVFB_PATH, "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0",
+                                             "1600x1200x24", "-nolisten", "tcp"},
+                    std::vector<std::string>{}, pipeEnds[1], true);
+    close(pipeEnds[1]);
+    const std::string number = readDisplayNumber(pipeEnds[0], 15s);
+    close(pipeEnds[0]);
+    if (number.empty())
+        throw std::runtime_error("Xvfb did not start");
+    name_ = ":" + number;
+}
+
+Colour Screenshot::pixel(int x, int y) const
+{
+    const std::uint32_t value = pixels_.at(std::size_t(y) * std::size_t(width_) + std::size_t(x));
+    return {std::uint8_t(value >> 16), std::uint8_t(value >> 8), std::uint8_t(value)};
+}
+
+XClient::XClient(const std::string& displayName)
+{
+    XSetErrorHandler(recordXError);
+    display_ = XOpenDisplay(displayName.c_str());
+    if (display_ == nullptr)
+        throw std::runtime_error("cannot open display " + displayName);
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(display_, &eventBase, &errorBase, &major, &minor))
+        throw std::runtime_error("the display has no XTest");
+}
+
+XClient::~XClient()
+{
+    XCloseDisplay(display_);
+}
+
+bool XClient::waitForWindow(const std::string& caption, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (const auto window = findWindow(caption)) {
+            window_ = *window;
+            // What a window manager does with a window that appears: it gets the keyboard.
+            XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+            XSync(display_, False);
+            return true;
+        }
+        pauseBriefly();
+    }
+    return false;
+}
+
+std::optional<unsigned long> XClient::findWindow(const std::string& caption) const
+{
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int childCount = 0;
+    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &childCount))
+        return std::nullopt;
+    std::optional<unsigned long> found;
+    for (unsigned int i = 0; i < childCount && !found; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable
+            && windowCaption(children[i]) == caption)
+            found = children[i];
+    }
+    XFree(children);
+    return found;
+}
+
+std::string XClient::windowCaption(unsigned long window) const
+{
+    const Atom netWmName = XInternAtom(display_, "_NET_WM_NAME", False);
+    const Atom utf8String = XInternAtom(display_, "UTF8_STRING", False);
+    Atom actualType = 0;
+    int actualFormat = 0;
+    unsigned long itemCount = 0, bytesAfter = 0;
+    unsigned char* value = nullptr;
+    std::string caption;
+    if (XGetWindowProperty(display_, window, netWmName, 0, 1024, False, utf8String, &actualType, &actualFormat,
+                           &itemCount, &bytesAfter, &value)
+            == Success
+        && value != nullptr) {
+        caption.assign(reinterpret_cast<const char*>(value), itemCount);
+        XFree(value);
+    }
+    return caption;
+}
+
+std::string XClient::caption() const
+{
+    return windowCaption(window_);
+}
+
+int XClient::width() const
+{
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display_, window_, &attributes);
+    return attributes.width;
+}
+
+int XClient::height() const
+{
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display_, window_, &attributes);
+    return attributes.height;
+}
+
+void XClient::click(int clientX, int clientY)
+{
+    int rootX = 0, rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), clientX, clientY, &rootX, &rootY, &child);
+    XTestFakeMotionEvent(display_, -1, rootX, rootY, CurrentTime);
+    XTestFakeButtonEvent(display_, Button1, True, CurrentTime);
+    XTestFakeButtonEvent(display_, Button1, False, CurrentTime);
+    XSync(display_, False);
+}
+
+void XClient::pressKey(unsigned long keySymbol, unsigned long heldModifierSymbol)
+{
+    const KeyCode modifier = heldModifierSymbol != 0 ? XKeysymToKeycode(display_, heldModifierSymbol) : 0;
+    const KeyCode key = XKeysymToKeycode(display_, keySymbol);
+    if (modifier != 0)
+        XTestFakeKeyEvent(display_, modifier, True, CurrentTime);
+    XTestFakeKeyEvent(display_, key, True, CurrentTime);
+    XTestFakeKeyEvent(display_, key, False, CurrentTime);
+    if (modifier != 0)
+        XTestFakeKeyEvent(display_, modifier, False, CurrentTime);
+    XSync(display_, False);
+}
+
+void XClient::typeDigits(const std::string& digits)
+{
+    for (char digit : digits)
+        pressKey(XK_0 + (digit - '0'));
+}
+
+Screenshot XClient::capture() const
+{
+    const int captureWidth = width();
+    const int captureHeight = height();
+    XImage* image = captureWidth > 0 && captureHeight > 0
+        ? XGetImage(display_, window_, 0, 0, unsigned(captureWidth), unsigned(captureHeight), AllPlanes, ZPixmap)
+        : nullptr;
+    if (image == nullptr)
+        return Screenshot(0, 0, {});
+    std::vector<std::uint32_t> pixels(std::size_t(captureWidth) * std::size_t(captureHeight));
+    for (int y = 0; y < captureHeight; ++y)
+        for (int x = 0; x < captureWidth; ++x)
+            pixels[std::size_t(y) * std::size_t(captureWidth) + std::size_t(x)] =
+                std::uint32_t(XGetPixel(image, x, y)) & 0xffffffu;
+    XDestroyImage(image);
+    return Screenshot(captureWidth, captureHeight, std::move(pixels));
+}
+
+void XClient::pauseBriefly()
+{
+    std::this_thread::sleep_for(40ms);
+}
+
+} // namespace quaddig::realwindow

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "display/canvas.h"
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Xlib stays out of this header: its macros clash with GoogleTest.
+struct _XDisplay;
+
+namespace quaddig::realwindow {
+
+using namespace std::chrono_literals;
+
+// A child process that dies with the test: it is killed when this object goes, pass or fail,
+// and also when the test process itself dies.
+class ChildProcess {
+public:
+    // `keptFileDescriptor` stays open in the child; `silent` sends its output to /dev/null.
+    ChildProcess(const std::vector<std::string>& command, const std::vector<std::string>& extraEnvironment,
+                 int keptFileDescriptor = -1, bool silent = false);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    bool isRunning();
+    // The wait status once the process has ended, or nothing if it still runs after `timeout`.
+    std::optional<int> waitForExit(std::chrono::milliseconds timeout);
+
+private:
+    pid_t pid_ = -1;
+    std::optional<int> exitStatus_;
+};
+
+// Xvfb on a display number of its own choosing, stopped when this object goes.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+    const std::string& name() const { return name_; }
+
+private:
+    std::string name_;
+    std::optional<ChildProcess> server_;
+};
+
+// One screenshot of a window's client area.
+class Screenshot {
+public:
+    Screenshot(int width, int height, std::vector<std::uint32_t> pixels)
+        : width_(width), height_(height), pixels_(std::move(pixels))
+    {
+    }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Colour pixel(int x, int y) const;
+    bool operator==(const Screenshot&) const = default;
+
+private:
+    int width_;
+    int height_;
+    std::vector<std::uint32_t> pixels_;
+};
+
+// The test's own connection to the display: finds a program's window by its caption, sends it
+// real input through XTest at client coordinates and takes screenshots of it.
+class XClient {
+public:
+    explicit XClient(const std::string& displayName);
+    ~XClient();
+    XClient(const XClient&) = delete;
+    XClient& operator=(const XClient&) = delete;
+
+    // Waits for a mapped top-level window with this caption and gives it the keyboard focus;
+    // false if none shows up in time.
+    bool waitForWindow(const std::string& caption, std::chrono::milliseconds timeout);
+    std::string caption() const;
+    int width() const;
+    int height() const;
+
+    void click(int clientX, int clientY);
+    void pressKey(unsigned long keySymbol, unsigned long heldModifierSymbol = 0);
+    void typeDigits(const std::string& digits);
+
+    Screenshot capture() const;
+    // Captures until two captures in a row agree and `ready` holds for them; nothing on timeout.
+    template <typename Predicate>
+    std::optional<Screenshot> waitForSteadyPicture(Predicate ready, std::chrono::milliseconds timeout = 10s) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        std::optional<Screenshot> previous;
+        while (std::chrono::steady_clock::now() < deadline) {
+            Screenshot current = capture();
+            if (previous && *previous == current && ready(current))
+                return current;
+            previous = std::move(current);
+            pauseBriefly();
+        }
+        return std::nullopt;
+    }
+
+private:
+    static void pauseBriefly();
+    std::optional<unsigned long> findWindow(const std::string& caption) const;
+    std::string windowCaption(unsigned long window) const;
+
+    _XDisplay* display_ = nullptr;
+    unsigned long window_ = 0; // an X window id
+};
+
+} // namespace quaddig::realwindow
