@@ -1,7 +1,6 @@
 #pragma once
 
-#include "fixed_seed_random.h"
-
+#include "core/random.h"
 #include "core/game.h"
 #include "display/canvas.h"
 

@@ -1,9 +1,8 @@
 // Plays each program's own strategy against every secret of its code set, answering every guess
 // honestly, and prints how many guesses the games took.
 
-#include "fixed_seed_random.h"
-
 #include "core/honest_play.h"
+#include "core/random.h"
 #include "repeat/repeated_digit_game.h"
 #include "solver/distinct_digit_game.h"
 

@@ -25,11 +25,22 @@ ShortText digitsText(const int (&digits)[4])
     return ShortText(characters);
 }
 
+// 53 random bits as a real in [0, 1).
+double realOf(std::mt19937_64& engine)
+{
+    return double(engine() >> 11) * 0x1.0p-53;
+}
+
 } // namespace
 
 double ClockSeededRandom::nextReal()
 {
-    return double(engine_() >> 11) * 0x1.0p-53;
+    return realOf(engine_);
+}
+
+double FixedSeedRandom::nextReal()
+{
+    return realOf(engine_);
 }
 
 void ClockSeededRandom::seedFromClock()

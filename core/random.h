@@ -18,13 +18,28 @@ public:
     virtual void seedFromClock() = 0;
 };
 
+// The program's generator, seeded from the clock at the moments that the game asks for.
 class ClockSeededRandom final : public RandomSource {
 public:
     double nextReal() override;
     void seedFromClock() override;
-    void seed(std::uint64_t value) { engine_.seed(value); }
 
 private:
+    std::mt19937_64 engine_;
+};
+
+// The same generator with the clock taken out, for runs that must repeat: it starts from `seed`,
+// and each seeding "from the clock" takes the next seed of a row that is the same in every run.
+class FixedSeedRandom final : public RandomSource {
+public:
+    explicit FixedSeedRandom(std::uint64_t seed) : seed_(seed), engine_(seed) {}
+
+    double nextReal() override;
+    void seedFromClock() override { engine_.seed(seed_ + ++seedings_); }
+
+private:
+    std::uint64_t seed_;
+    std::uint64_t seedings_ = 0;
     std::mt19937_64 engine_;
 };
 

@@ -20,17 +20,6 @@ class QPushButton;
 
 namespace quaddig::soak {
 
-// The game's draws for a reproducible run: one fixed-seed generator, never seeded from the clock.
-class SeededRandom final : public RandomSource {
-public:
-    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
-    double nextReal() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
-    void seedFromClock() override {}
-
-private:
-    std::mt19937_64 engine_;
-};
-
 // Plays the real window (headless) with user events drawn at random from a seed, and checks
 // after each event that the game is whole: counts and lists, the secret still in play after
 // honest answers, the picture agreeing with the codes in play, Escape ending the program only
@@ -94,7 +83,7 @@ private:
 
     const ProgramDescription& program_;
     const std::uint64_t seed_;
-    SeededRandom gameRandom_;
+    FixedSeedRandom gameRandom_;
     std::mt19937_64 eventRandom_;
     int quitCount_ = 0;
     MainWindow window_;
