@@ -2,6 +2,7 @@
 
 #include "core/scoring.h"
 #include "support/honest_play.h"
+#include "support/scripted_game.h"
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +15,8 @@ namespace {
 
 using testing::ScriptedRandom;
 
-class Quaddig2Game : public ::testing::Test {
+class Quaddig2Game : public testing::ScriptedGame<repeatedDigitRules> {
 protected:
-    LogEntry startGame(std::u32string_view secret, int firstGuess)
-    {
-        random.thenDraw(firstGuess, 10000);
-        game.prepareNewGame(ShortText(secret));
-        return game.startNewGame();
-    }
-
     std::vector<int> kept() const
     {
         std::vector<int> numbers;
@@ -30,10 +24,6 @@ protected:
             numbers.push_back(code.number());
         return numbers;
     }
-
-    ScriptedRandom random;
-    Game game{repeatedDigitRules(), random};
-    const GameState& state = game.state();
 };
 
 TEST_F(Quaddig2Game, StartsWithRoomForEveryFirstTurnAndSeedsOnlyAtFirstGuesses)

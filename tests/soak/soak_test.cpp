@@ -5,8 +5,6 @@
 
 #include "window/program.h"
 
-#include <QApplication>
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -61,12 +59,3 @@ INSTANTIATE_TEST_SUITE_P(BothPrograms, RandomPlayTest,
 
 } // namespace
 } // namespace quaddig::soak
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -2,6 +2,7 @@
 
 #include "core/scoring.h"
 #include "support/honest_play.h"
+#include "support/scripted_game.h"
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
@@ -13,20 +14,7 @@ namespace {
 
 using testing::ScriptedRandom;
 
-class QuaddigGame : public ::testing::Test {
-protected:
-    // A new game against `secret` whose first guess is `firstGuess`.
-    LogEntry startGame(std::u32string_view secret, int firstGuess)
-    {
-        random.thenDraw(firstGuess, 10000);
-        game.prepareNewGame(ShortText(secret));
-        return game.startNewGame();
-    }
-
-    ScriptedRandom random;
-    Game game{distinctDigitRules(), random};
-    const GameState& state = game.state();
-};
+using QuaddigGame = testing::ScriptedGame<distinctDigitRules>;
 
 TEST_F(QuaddigGame, StartsWithItsStartValuesAndSeedsOnce)
 {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+// Widgets and texts need an application; the tests run headless unless told otherwise.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
