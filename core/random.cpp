@@ -48,14 +48,15 @@ void ClockSeededRandom::seedFromClock()
     engine_.seed(std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
+// The clamps only catch a product that rounds up to the bound itself.
 int drawBelow(RandomSource& random, int k)
 {
-    return int(random.nextReal() * k);
+    return std::min(int(random.nextReal() * k), k - 1);
 }
 
 int slotDraw(RandomSource& random, int slotCount)
 {
-    return int(random.nextReal() * slotCount + 1);
+    return std::min(int(random.nextReal() * slotCount + 1), std::max(slotCount, 1));
 }
 
 Code ramdomDistinctDigits(RandomSource& random)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 namespace quaddig {
@@ -150,6 +151,24 @@ TEST(NextGuessPick, OverAnEmptyListTakesWhateverSlotOneHolds)
     EXPECT_EQ(random.drawCount, 1);
     EXPECT_EQ(pickNextGuess(random, list, 0, Code(0)), Code(0));
     EXPECT_EQ(random.drawCount, 201);
+}
+
+} // namespace
+} // namespace quaddig
+
+namespace quaddig {
+namespace {
+
+TEST(Draws, StayBelowTheirBoundForTheLargestReal)
+{
+    struct AlmostOne final : RandomSource {
+        double nextReal() override { return std::nextafter(1.0, 0.0); }
+        void seedFromClock() override {}
+    } random;
+    for (int k : {1, 10, 10000, 8193, 1 << 20})
+        EXPECT_EQ(drawBelow(random, k), k - 1) << k;
+    for (int n : {0, 1, 2, 1024, 1440, 4096, 6561, 10000})
+        EXPECT_EQ(slotDraw(random, n), std::max(n, 1)) << n;
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "core/random.h"
 
 #include <deque>
-#include <random>
 
 namespace quaddig::testing {
 
@@ -24,7 +23,7 @@ public:
     {
         ++drawCount;
         if (reals_.empty())
-            return std::uniform_real_distribution<double>(0.0, 1.0)(afterScript_);
+            return afterScript_.nextReal();
         const double real = reals_.front();
         reals_.pop_front();
         return real;
@@ -38,7 +37,7 @@ public:
 
 private:
     std::deque<double> reals_;
-    std::mt19937_64 afterScript_{20261216};
+    FixedSeedRandom afterScript_{20261216};
 };
 
 } // namespace quaddig::testing
