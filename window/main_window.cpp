@@ -135,10 +135,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     // A key that a control ignores travels on to the window: it ends the program only when the
     // window itself holds the focus.
     QWidget* focused = QApplication::focusWidget();
-    const bool fromEndingControl = watched != this || focused == nullptr || focused == this;
-    if (fromEndingControl)
+    const bool endsProgram = watched != this || focused == nullptr || focused == this;
+    if (endsProgram)
         quit_();
-    return fromEndingControl;
+    return endsProgram;
 }
 
 void MainWindow::paintEvent(QPaintEvent* event)
