@@ -40,7 +40,7 @@ void GameScreen::answer(Response response)
     const LogEntry entry = game_.answer(response);
     const GameState& state = game_.state();
     turnColour(canvas_, state.turnIndex - 1);
-    // After every turn both lists hold the codes kept in slots 1 to survivorCount.
+    // After every turn candidateList holds the codes kept in slots 1 to survivorCount.
     paintCells(canvas_, state.candidateList, state.survivorCount);
     writeLogLine(canvas_, entry);
 }
