@@ -79,6 +79,9 @@ public:
     // Slots 1 to `count` of `source` become slots 1 to `count` of this list.
     void copyFirstSlots(const CodeList& source, int count);
 
+    // Every slot alike, the ones above any count included.
+    bool operator==(const CodeList&) const = default;
+
 private:
     std::vector<Code> slots_;
 };

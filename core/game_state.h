@@ -36,6 +36,8 @@ struct GameState {
     int candidateCount = 0;
     CodeList survivorList;
     int survivorCount = 0;
+
+    bool operator==(const GameState&) const = default;
 };
 
 } // namespace quaddig

@@ -2,6 +2,8 @@
 
 #include "palette.h"
 
+#include <map>
+
 namespace quaddig {
 namespace {
 
@@ -40,6 +42,21 @@ void writeVictory(Canvas& canvas)
     canvas.setBold(true);
     canvas.text(840, 830, victoryText);
     canvas.setBold(false);
+}
+
+std::vector<std::string> logLinesAsShown(const std::vector<PlacedText>& texts)
+{
+    std::map<int, std::string> linesByTop;
+    for (const PlacedText& text : texts) {
+        if (text.x == lineLeft)
+            linesByTop[text.y] = text.text;
+        else if (text.x == noteLeft)
+            linesByTop[text.y] += text.text;
+    }
+    std::vector<std::string> lines;
+    for (auto& [top, line] : linesByTop)
+        lines.push_back(std::move(line));
+    return lines;
 }
 
 } // namespace quaddig

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "canvas.h"
+#include "canvas_recording.h"
 
 #include "core/game.h"
+
+#include <string>
+#include <vector>
 
 namespace quaddig {
 
@@ -18,5 +22,10 @@ void clearLog(Canvas& canvas);
 void writeLogLine(Canvas& canvas, const LogEntry& entry);
 // The victory text in bold at (840, 830), then the font regular again.
 void writeVictory(Canvas& canvas);
+
+// The lines that `texts`, drawn in this order since the log was wiped, make in the log: one per
+// guess, top down, each with the note written at its end in custom mode. The victory text is no
+// line of its own.
+std::vector<std::string> logLinesAsShown(const std::vector<PlacedText>& texts);
 
 } // namespace quaddig

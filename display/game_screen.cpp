@@ -6,19 +6,20 @@
 
 namespace quaddig {
 
-GameScreen::GameScreen(Game& game, Canvas& canvas) : game_(game), canvas_(canvas)
+GameScreen::GameScreen(Game& game, Canvas& canvas) : game_(game), picture_(canvas)
 {
-    canvas_.setPen(palette::gray);
-    canvas_.setFontSize(canvasFontSize);
+    picture_.setPen(palette::gray);
+    picture_.setFontSize(canvasFontSize);
 }
 
 void GameScreen::bk3()
 {
-    clearLog(canvas_);
-    mozz1(canvas_);
-    paintCodeSet(canvas_, game_.rules().codeSet);
+    picture_.startOver();
+    clearLog(picture_);
+    mozz1(picture_);
+    paintCodeSet(picture_, game_.rules().codeSet);
     useRegularFont();
-    writeLogLine(canvas_, game_.startNewGame());
+    writeLogLine(picture_, game_.startNewGame());
 }
 
 void GameScreen::newGame(const ShortText& entryText)
@@ -39,21 +40,26 @@ void GameScreen::answer(Response response)
 {
     const LogEntry entry = game_.answer(response);
     const GameState& state = game_.state();
-    turnColour(canvas_, state.turnIndex - 1);
+    turnColour(picture_, state.turnIndex - 1);
     // After every turn candidateList holds the codes kept in slots 1 to survivorCount.
-    paintCells(canvas_, state.candidateList, state.survivorCount);
-    writeLogLine(canvas_, entry);
+    paintCells(picture_, state.candidateList, state.survivorCount);
+    writeLogLine(picture_, entry);
 }
 
 void GameScreen::victory()
 {
-    writeVictory(canvas_);
+    writeVictory(picture_);
+}
+
+std::vector<std::string> GameScreen::logLines() const
+{
+    return logLinesAsShown(picture_.texts());
 }
 
 void GameScreen::useRegularFont()
 {
-    canvas_.setBold(false);
-    canvas_.setFontSize(canvasFontSize);
+    picture_.setBold(false);
+    picture_.setFontSize(canvasFontSize);
 }
 
 } // namespace quaddig

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "canvas.h"
+#include "canvas_recording.h"
 
 #include "core/game.h"
+
+#include <string>
+#include <vector>
 
 namespace quaddig {
 
@@ -13,6 +17,13 @@ public:
     GameScreen(Game& game, Canvas& canvas);
 
     Game& game() { return game_; }
+    const Game& game() const { return game_; }
+    // Everything drawn since the last new game: enough to draw the picture again.
+    CanvasRecording& picture() { return picture_; }
+    const CanvasRecording& picture() const { return picture_; }
+    // The log's lines as it shows them, the line of the first guess first; custom notes stand at
+    // the end of their lines.
+    std::vector<std::string> logLines() const;
 
     // The new-game sequence: wipes the log, draws the grid and the code set in sky blue, draws and
     // scores the first guess and writes the opening line.
@@ -31,7 +42,7 @@ private:
     void useRegularFont();
 
     Game& game_;
-    Canvas& canvas_;
+    CanvasRecording picture_;
 };
 
 } // namespace quaddig

@@ -3,6 +3,7 @@
 #include "canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -56,6 +57,26 @@ inline Rect fillRectangle(const PixelView& view, Rect rect, std::uint32_t pen, s
         fillClippedRectangle(view, rect, visible, pen, brush);
     return visible;
 }
+
+// A logical edge on a device's pixel grid at `ratio` device pixels per logical pixel. Every edge
+// is mapped by this one rule, so that neighbouring rectangles share their edges at any ratio.
+inline int deviceEdge(int logicalEdge, double ratio)
+{
+    return int(std::floor(logicalEdge * ratio + 0.5));
+}
+
+inline Rect deviceRect(Rect logical, double ratio)
+{
+    return {deviceEdge(logical.left, ratio), deviceEdge(logical.top, ratio), deviceEdge(logical.right, ratio),
+            deviceEdge(logical.bottom, ratio)};
+}
+
+// The view's pixels in `rect`, clipped to the view, in one colour.
+void fillSolid(const PixelView& view, Rect rect, std::uint32_t colour);
+
+// The canvas's rectangle at `ratio` device pixels per logical pixel: the outline covers the
+// rectangle's outermost logical pixels, mapped to device pixels edge by edge.
+void fillScaledRectangle(const PixelView& view, Rect logical, double ratio, std::uint32_t pen, std::uint32_t brush);
 
 // Whether `inner` lies within `outer`.
 constexpr bool holds(Rect outer, Rect inner)

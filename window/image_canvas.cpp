@@ -20,24 +20,37 @@ constexpr qsizetype bytesPerPixel = 4;
 
 // An image whose rows are whole cache lines, shifted so that the board's left edge starts a line:
 // each 8-pixel row of a cell then lies within one line, and two cells side by side share it.
-QImage imageOfAlignedRows(QSize size)
+QImage imageOfAlignedRows(QSize logicalSize, qreal ratio)
 {
+    const QSize size(deviceEdge(logicalSize.width(), ratio), deviceEdge(logicalSize.height(), ratio));
+    const qsizetype boardLeft = deviceEdge(boardArea.left, ratio);
     const qsizetype bytesPerLine = (size.width() * bytesPerPixel + cacheLine - 1) / cacheLine * cacheLine;
-    const qsizetype shift = (cacheLine - boardArea.left * bytesPerPixel % cacheLine) % cacheLine;
+    const qsizetype shift = (cacheLine - boardLeft * bytesPerPixel % cacheLine) % cacheLine;
     const qsizetype blockSize = (bytesPerLine * size.height() + shift + cacheLine - 1) / cacheLine * cacheLine;
     auto* block = static_cast<uchar*>(std::aligned_alloc(std::size_t(cacheLine), std::size_t(blockSize)));
-    if (block == nullptr)
-        return QImage(size, QImage::Format_RGB32);
-    return QImage(block + shift, size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
-                  [](void* ownBlock) { std::free(ownBlock); }, block);
+    QImage image = block == nullptr
+        ? QImage(size, QImage::Format_RGB32)
+        : QImage(block + shift, size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
+                 [](void* ownBlock) { std::free(ownBlock); }, block);
+    image.setDevicePixelRatio(ratio);
+    return image;
 }
 
 } // namespace
 
-ImageCanvas::ImageCanvas(QSize size, Colour background)
-    : image_(imageOfAlignedRows(size)), font_(sansSerifFont(pixelsOfPoints(12), true))
+ImageCanvas::ImageCanvas(QSize size, Colour background, qreal devicePixelRatio)
+    : size_(size), background_(background), font_(sansSerifFont(pixelsOfPoints(12), true))
 {
-    image_.fill(background.pixel());
+    startBlank(devicePixelRatio);
+}
+
+void ImageCanvas::startBlank(qreal devicePixelRatio)
+{
+    image_ = imageOfAlignedRows(size_, devicePixelRatio);
+    image_.fill(background_.pixel());
+    pixels_ = {};
+    drawnRectangles_ = {};
+    drawnTexts_ = QRegion(QRect(QPoint(), size_));
 }
 
 void ImageCanvas::setFontSize(int points)
@@ -62,10 +75,18 @@ const PixelView& ImageCanvas::writablePixels()
 
 void ImageCanvas::rectangle(Rect rect)
 {
-    const Rect drawn = fillRectangle(writablePixels(), rect, pen_.pixel(), brush_.pixel());
+    const Rect drawn = devicePixelRatio() == 1 ? fillRectangle(writablePixels(), rect, pen_.pixel(), brush_.pixel())
+                                               : fillScaledRectangle(rect);
     // Most cells lie inside the box already.
     if (!holds(drawnRectangles_, drawn))
         drawnRectangles_ = boundingBox(drawnRectangles_, drawn);
+}
+
+Rect ImageCanvas::fillScaledRectangle(Rect rect)
+{
+    quaddig::fillScaledRectangle(writablePixels(), rect, devicePixelRatio(), pen_.pixel(), brush_.pixel());
+    const PixelView logicalView{nullptr, size_.width(), size_.height(), 0};
+    return clipToView(logicalView, rect);
 }
 
 void ImageCanvas::text(int x, int y, std::string_view utf8)
@@ -73,13 +94,14 @@ void ImageCanvas::text(int x, int y, std::string_view utf8)
     const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
     const QFontMetrics metrics(font_);
     const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
+    fillSolid(writablePixels(), deviceRect({box.left(), box.top(), box.right() + 1, box.bottom() + 1}, devicePixelRatio()),
+              brush_.pixel());
     pixels_ = {};
     QPainter painter(&image_);
-    painter.fillRect(box, QColor::fromRgb(brush_.pixel()));
     painter.setFont(font_);
     painter.setPen(QColor::fromRgb(textColour));
     painter.drawText(x, y + metrics.ascent(), text);
-    drawnTexts_ += box & image_.rect();
+    drawnTexts_ += box & QRect(QPoint(), size_);
 }
 
 QRegion ImageCanvas::takeDrawnArea()

@@ -12,10 +12,12 @@ namespace quaddig {
 
 // The window's picture: a canvas kept in an image, which the window shows when it paints.
 // Rectangles are written straight into the pixels; texts are drawn with QPainter on a box filled
-// beforehand.
+// beforehand. The image has the device's pixel density: the canvas's coordinates are logical
+// pixels, each edge mapped to the device's pixels by one rule (deviceEdge), and texts are drawn at
+// the device's resolution.
 class ImageCanvas final : public Canvas {
 public:
-    ImageCanvas(QSize size, Colour background);
+    ImageCanvas(QSize size, Colour background, qreal devicePixelRatio = 1);
 
     void setBrush(Colour colour) override { brush_ = colour; }
     Colour brush() const override { return brush_; }
@@ -25,6 +27,10 @@ public:
     void rectangle(Rect rect) override;
     void text(int x, int y, std::string_view utf8) override;
 
+    // A blank picture at another pixel density, to be drawn again.
+    void startBlank(qreal devicePixelRatio);
+    qreal devicePixelRatio() const { return image_.devicePixelRatio(); }
+
     const QImage& image() const { return image_; }
     const QFont& font() const { return font_; }
     // What was drawn since the last call: the area that the window must show again.
@@ -32,8 +38,11 @@ public:
 
 private:
     static QRect toQRect(Rect rect);
+    Rect fillScaledRectangle(Rect rect);
     const PixelView& writablePixels();
 
+    QSize size_;
+    Colour background_;
     QImage image_;
     // The image's pixels as last looked up: the board's cells come by thousands in a row.
     PixelView pixels_;

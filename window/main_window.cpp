@@ -65,7 +65,7 @@ public:
 MainWindow::MainWindow(const ProgramDescription& program, RandomSource& random, std::function<void()> quit)
     : quit_(std::move(quit)),
       game_(program.rules, random),
-      canvas_(pictureSize, palette::silver),
+      canvas_(pictureSize, palette::silver, devicePixelRatioF()),
       screen_(game_, canvas_)
 {
     setWindowTitle(QString::fromUtf8(program.title));
@@ -143,6 +143,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::paintEvent(QPaintEvent* event)
 {
+    // On a screen of another pixel density the picture is drawn again at the new density.
+    if (canvas_.devicePixelRatio() != devicePixelRatioF()) {
+        canvas_.startBlank(devicePixelRatioF());
+        screen_.picture().redraw();
+        update();
+    }
     // The first paint starts the first game; every paint after it shows the picture as it is.
     if (!firstGameStarted_) {
         firstGameStarted_ = true;
@@ -152,7 +158,7 @@ void MainWindow::paintEvent(QPaintEvent* event)
             update(drawn);
     }
     QPainter painter(this);
-    painter.drawImage(event->rect(), canvas_.image(), event->rect());
+    painter.drawImage(QPoint(0, 0), canvas_.image());
 }
 
 void MainWindow::answer(Response response)
