@@ -17,6 +17,13 @@ Rect boardCell(int codeNumber)
     return {left, top, left + cellPitch, top + cellPitch};
 }
 
+std::optional<int> codeAt(int x, int y)
+{
+    if (x < boardArea.left || x >= boardArea.right || y < boardArea.top || y >= boardArea.bottom)
+        return std::nullopt;
+    return (x - boardOrigin) / cellPitch * 100 + (y - boardOrigin) / cellPitch;
+}
+
 void mozz1(Canvas& canvas)
 {
     canvas.setBrush(palette::black);

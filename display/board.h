@@ -4,12 +4,16 @@
 
 #include "core/codes.h"
 
+#include <optional>
+
 namespace quaddig {
 
 // The mosaic: one 8 x 8 cell for each code number n, in column n / 100 and row n % 100, at a pitch
 // of 8 pixels from (10, 10); the board covers pixels 10 to 809 both ways.
 Rect boardCell(int codeNumber);
 inline constexpr Rect boardArea{10, 10, 810, 810};
+// The code number of the cell that holds the point (x, y), if any does.
+std::optional<int> codeAt(int x, int y);
 
 // mozz1: the black grid, column by column, each from top to bottom. Leaves the brush black.
 void mozz1(Canvas& canvas);

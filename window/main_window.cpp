@@ -1,12 +1,21 @@
 #include "main_window.h"
 
 #include "fonts.h"
+#include "help.h"
 #include "program_icon.h"
 
+#include "display/board.h"
+#include "display/game_log.h"
 #include "display/palette.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QToolTip>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
@@ -63,10 +72,12 @@ public:
 } // namespace
 
 MainWindow::MainWindow(const ProgramDescription& program, RandomSource& random, std::function<void()> quit)
-    : quit_(std::move(quit)),
+    : program_(program),
+      quit_(std::move(quit)),
       game_(program.rules, random),
       canvas_(pictureSize, palette::silver, devicePixelRatioF()),
-      screen_(game_, canvas_)
+      screen_(game_, canvas_),
+      history_(screen_)
 {
     setWindowTitle(QString::fromUtf8(program.title));
     setWindowIcon(programIcon(program.iconColour));
@@ -75,6 +86,7 @@ MainWindow::MainWindow(const ProgramDescription& program, RandomSource& random, 
     move(windowPosition);
     resize(windowSize);
     createControls();
+    createCommands();
     installEscapeFilter();
     newGameButton_->setEnabled(false);
 }
@@ -98,7 +110,7 @@ void MainWindow::createControls()
         QPushButton* button = addButton(name.c_str(), responseCaption(response),
                                         firstResponseTop + responseSpacing * (number - 1), responseCaptionHeight);
         if (number == victoryButton)
-            connect(button, &QPushButton::clicked, this, [this] { screen_.victory(); showDrawing(); });
+            connect(button, &QPushButton::clicked, this, &MainWindow::victory);
         else
             connect(button, &QPushButton::clicked, this, [this, response] { answer(response); });
         responseButtons_[std::size_t(number - 1)] = button;
@@ -111,12 +123,40 @@ void MainWindow::createControls()
     entryField_->setObjectName(QStringLiteral("Edit1"));
     entryField_->setGeometry(840, 67, 81, 28);
     entryField_->setValidator(new FourCharacterValidator(entryField_));
+    connect(entryField_, &QLineEdit::textEdited, this, [this] { history_.forgetTakenBack(); updateCommands(); });
 
     randomButton_ = addButton("Button16", QStringLiteral("Random"), 584, commandCaptionHeight);
     connect(randomButton_, &QPushButton::clicked, this, &MainWindow::drawRandomSecret);
 
     customToggle_ = addButton("Button17", customOffCaption, 32, commandCaptionHeight);
     connect(customToggle_, &QPushButton::clicked, this, &MainWindow::toggleCustomMode);
+}
+
+QAction* MainWindow::addCommand(const QString& text, const QList<QKeySequence>& keys, void (MainWindow::*command)())
+{
+    auto* action = new QAction(text, this);
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, command);
+    addAction(action);
+    return action;
+}
+
+// The entry field keeps its own keys for undo, redo and copy while it has the focus.
+void MainWindow::createCommands()
+{
+    undoAction_ = addCommand(QStringLiteral("Undo"), QKeySequence::keyBindings(QKeySequence::Undo), &MainWindow::undo);
+    QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo))
+        if (!redoKeys.contains(key))
+            redoKeys << key;
+    redoAction_ = addCommand(QStringLiteral("Redo"), redoKeys, &MainWindow::redo);
+    copyGameAction_ = addCommand(QStringLiteral("Copy game"), QKeySequence::keyBindings(QKeySequence::Copy),
+                                 &MainWindow::copyGame);
+    howToPlayAction_ = addCommand(QStringLiteral("How to play…"), QKeySequence::keyBindings(QKeySequence::HelpContents),
+                                  &MainWindow::showHowToPlay);
+    aboutAction_ = addCommand(QStringLiteral("About %1…").arg(QString::fromUtf8(program_.title)), {},
+                              &MainWindow::showAbout);
+    updateCommands();
 }
 
 // Escape ends the program while the focus is on the window itself, on "Б= 0  К= 0",
@@ -141,6 +181,52 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return endsProgram;
 }
 
+bool MainWindow::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString tip = boardToolTip(help->pos());
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        const Rect cell = boardCell(*codeAt(help->pos().x(), help->pos().y()));
+        QToolTip::showText(help->globalPos(), tip, this,
+                           QRect(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top));
+    }
+    return true;
+}
+
+QString MainWindow::boardToolTip(QPoint point) const
+{
+    const auto code = codeAt(point.x(), point.y());
+    if (!code || childAt(point) != nullptr)
+        return {};
+    const GameState& state = game_.state();
+    const bool noCodeFits = state.turnIndex > 0 && state.survivorCount == 0;
+    return QString::fromStdString(describeCell(*code, program_.rules.codeSet, history_.answers(), noCodeFits));
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    const QPoint point = event->pos();
+    const auto within = [point](Rect area) {
+        return point.x() >= area.left && point.x() < area.right && point.y() >= area.top && point.y() < area.bottom;
+    };
+    if (childAt(point) != nullptr || !(within(boardArea) || within(logArea))) {
+        event->ignore();
+        return;
+    }
+    QMenu menu(this);
+    menu.addActions({undoAction_, redoAction_});
+    menu.addSeparator();
+    menu.addAction(copyGameAction_);
+    menu.addSeparator();
+    menu.addActions({howToPlayAction_, aboutAction_});
+    menu.exec(event->globalPos());
+}
+
 void MainWindow::paintEvent(QPaintEvent* event)
 {
     // On a screen of another pixel density the picture is drawn again at the new density.
@@ -163,18 +249,29 @@ void MainWindow::paintEvent(QPaintEvent* event)
 
 void MainWindow::answer(Response response)
 {
+    history_.beforeAnswer(response, controlsState());
     screen_.answer(response);
+    showDrawing();
+}
+
+void MainWindow::victory()
+{
+    history_.beforeAnswer(std::nullopt, controlsState());
+    screen_.victory();
     showDrawing();
 }
 
 void MainWindow::newGame()
 {
+    history_.clear();
     screen_.newGame(ShortText(entryField_->text().toStdU32String()));
     showDrawing();
 }
 
 void MainWindow::drawRandomSecret()
 {
+    history_.forgetTakenBack();
+    updateCommands();
     const ShortText secret = screen_.drawRandomSecret();
     entryField_->setText(QString::fromStdU32String(secret.characters()));
     newGameButton_->setEnabled(true);
@@ -184,6 +281,8 @@ void MainWindow::drawRandomSecret()
 
 void MainWindow::toggleCustomMode()
 {
+    history_.forgetTakenBack();
+    updateCommands();
     game_.toggleCustomMode();
     const bool customMode = game_.state().customMode;
     if (customMode)
@@ -193,8 +292,64 @@ void MainWindow::toggleCustomMode()
     entryField_->setEnabled(!customMode);
 }
 
+void MainWindow::undo()
+{
+    if (history_.canUndo()) {
+        showControls(history_.undo(controlsState()));
+        showDrawing();
+    }
+}
+
+void MainWindow::redo()
+{
+    if (history_.canRedo()) {
+        showControls(history_.redo(controlsState()));
+        showDrawing();
+    }
+}
+
+// The log as plain text, one line per guess as the log shows it.
+void MainWindow::copyGame()
+{
+    QString text;
+    for (const std::string& line : screen_.logLines())
+        text += QString::fromStdString(line) + u'\n';
+    QApplication::clipboard()->setText(text);
+}
+
+void MainWindow::showHowToPlay()
+{
+    quaddig::showHowToPlay(this);
+}
+
+void MainWindow::showAbout()
+{
+    quaddig::showAbout(this, QString::fromUtf8(program_.title));
+}
+
+ControlsState MainWindow::controlsState() const
+{
+    return {entryField_->text().toStdU32String(), newGameButton_->isEnabled()};
+}
+
+void MainWindow::showControls(const ControlsState& controls)
+{
+    const bool customMode = game_.state().customMode;
+    entryField_->setText(QString::fromStdU32String(controls.entryText));
+    entryField_->setEnabled(!customMode);
+    newGameButton_->setEnabled(controls.newGameEnabled);
+    customToggle_->setText(customMode ? customOnCaption : customOffCaption);
+}
+
+void MainWindow::updateCommands()
+{
+    undoAction_->setEnabled(history_.canUndo());
+    redoAction_->setEnabled(history_.canRedo());
+}
+
 void MainWindow::showDrawing()
 {
+    updateCommands();
     const QRegion drawn = canvas_.takeDrawnArea();
     if (!drawn.isEmpty())
         update(drawn);

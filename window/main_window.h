@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/random.h"
+#include "display/answer_history.h"
 #include "display/game_screen.h"
 
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include <array>
 #include <functional>
 
+class QAction;
 class QLineEdit;
 class QPushButton;
 
@@ -34,26 +36,54 @@ public:
     QPushButton* randomButton() const { return randomButton_; }
     QPushButton* customToggle() const { return customToggle_; }
     QLineEdit* entryField() const { return entryField_; }
+    const AnswerHistory& history() const { return history_; }
+
+    // The commands that open only when asked for: by their keys, or from the menu that a
+    // right-click on the board or the log opens.
+    QAction* undoAction() const { return undoAction_; }
+    QAction* redoAction() const { return redoAction_; }
+    QAction* copyGameAction() const { return copyGameAction_; }
+    QAction* howToPlayAction() const { return howToPlayAction_; }
+    QAction* aboutAction() const { return aboutAction_; }
+    // What the tooltip says over the board at `point`: the code there and its state in this game;
+    // nothing off the board.
+    QString boardToolTip(QPoint point) const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPushButton* addButton(const char* name, const QString& caption, int top, int captionHeight);
     void createControls();
+    QAction* addCommand(const QString& text, const QList<QKeySequence>& keys, void (MainWindow::*command)());
+    void createCommands();
     void installEscapeFilter();
     void answer(Response response);
+    void victory();
     void newGame();
     void drawRandomSecret();
     void toggleCustomMode();
+    void undo();
+    void redo();
+    void copyGame();
+    void showHowToPlay();
+    void showAbout();
+    ControlsState controlsState() const;
+    void showControls(const ControlsState& controls);
+    // Undo and redo can be chosen only when there is something to take back or give again.
+    void updateCommands();
     // Shows again what the last move drew.
     void showDrawing();
 
+    const ProgramDescription& program_;
     std::function<void()> quit_;
     Game game_;
     ImageCanvas canvas_;
     GameScreen screen_;
+    AnswerHistory history_;
     bool firstGameStarted_ = false;
 
     std::array<QPushButton*, responseButtonCount> responseButtons_{};
@@ -61,6 +91,12 @@ private:
     QPushButton* randomButton_ = nullptr;
     QPushButton* customToggle_ = nullptr;
     QLineEdit* entryField_ = nullptr;
+
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QAction* copyGameAction_ = nullptr;
+    QAction* howToPlayAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
 };
 
 } // namespace quaddig

@@ -1,0 +1,257 @@
+// The commands that open only when asked for: undo and redo, the board's tooltips, copying the
+// game, the right-click menu, "How to play" and "About".
+
+#include "window/main_window.h"
+
+#include "display/palette.h"
+#include "support/scripted_random.h"
+#include "version.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace quaddig {
+namespace {
+
+using testing::ScriptedRandom;
+
+// All that undo gives back: the game, the picture and the controls.
+struct Moment {
+    GameState state;
+    QImage picture;
+    QString entryText;
+    QString toggleCaption;
+    bool entryEnabled;
+    bool newGameEnabled;
+
+    bool operator==(const Moment&) const = default;
+};
+
+class Commands : public ::testing::TestWithParam<const ProgramDescription*> {
+public:
+    void SetUp() override
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &window)
+                top->close();
+    }
+
+    void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+    void answer(int button) { click(window.responseButton(button)); }
+    void press(QKeySequence keys)
+    {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keySequence(focused ? focused : &window, keys);
+        QApplication::processEvents();
+    }
+    void undo() { press(QKeySequence(Qt::CTRL | Qt::Key_Z)); }
+    void redo() { press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)); }
+    Moment moment() const
+    {
+        return {window.game().state(),
+                window.canvas().image().copy(),
+                window.entryField()->text(),
+                window.customToggle()->text(),
+                window.entryField()->isEnabled(),
+                window.newGameButton()->isEnabled()};
+    }
+    // Answers so that no code is left in play: 3 bulls, then the same guess answered 0:0.
+    void contradict()
+    {
+        answer(12);
+        answer(1);
+    }
+    QPoint cellCentre(int code) const { return {8 * (code / 100) + 14, 8 * (code % 100) + 14}; }
+
+    ScriptedRandom random;
+    MainWindow window{*GetParam(), random, [] {}};
+};
+
+struct Sequence {
+    const char* name;
+    std::function<void(Commands&)> before;
+    std::function<void(Commands&)> click;
+    std::function<void(Commands&)> between;
+};
+
+TEST_P(Commands, UndoGivesBackTheStateAndPictureBeforeTheClickAndRedoThoseAfterIt)
+{
+    const auto nothing = [](Commands&) {};
+    const auto answerOneCow = [](Commands& c) { c.answer(2); };
+    const Sequence sequences[] = {
+        {"first answer", nothing, answerOneCow, nothing},
+        {"third answer", [](Commands& c) { c.answer(2); c.answer(5); }, [](Commands& c) { c.answer(1); }, nothing},
+        {"four bulls", answerOneCow, [](Commands& c) { c.answer(14); }, nothing},
+        {"answer, then Random", nothing, answerOneCow, [](Commands& c) { c.click(c.window.randomButton()); }},
+        {"answer, then the toggle", answerOneCow, answerOneCow, [](Commands& c) { c.click(c.window.customToggle()); }},
+        {"custom game", [](Commands& c) { c.click(c.window.customToggle()); c.click(c.window.newGameButton()); },
+         answerOneCow, nothing},
+        {"a contradiction", [](Commands& c) { c.answer(12); }, [](Commands& c) { c.answer(1); }, nothing},
+        {"after a contradiction", [](Commands& c) { c.contradict(); }, answerOneCow, nothing},
+    };
+    for (const Sequence& sequence : sequences) {
+        SCOPED_TRACE(sequence.name);
+        sequence.before(*this);
+        const Moment beforeClick = moment();
+        sequence.click(*this);
+        const Moment afterClick = moment();
+        sequence.between(*this);
+        const bool redoable = moment() == afterClick;
+        undo();
+        EXPECT_TRUE(moment() == beforeClick);
+        EXPECT_TRUE(window.redoAction()->isEnabled());
+        if (redoable) {
+            redo();
+            EXPECT_TRUE(moment() == afterClick);
+        }
+        window.responseButton(1)->setFocus();
+        click(window.customToggle());
+        if (window.game().state().customMode)
+            click(window.customToggle());
+        click(window.newGameButton());
+        EXPECT_FALSE(window.undoAction()->isEnabled()) << "a new game starts a new history";
+    }
+}
+
+TEST_P(Commands, UndoReachesTheStartOfTheGameAndNoFurther)
+{
+    const Moment start = moment();
+    EXPECT_FALSE(window.undoAction()->isEnabled());
+    answer(2);
+    answer(5);
+    undo();
+    undo();
+    undo();
+    EXPECT_TRUE(moment() == start);
+    EXPECT_FALSE(window.undoAction()->isEnabled());
+    press(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    EXPECT_EQ(window.game().state().turnIndex, 1);
+    answer(1);
+    EXPECT_FALSE(window.redoAction()->isEnabled()) << "another answer forgets what was taken back";
+}
+
+TEST_P(Commands, InTheEntryFieldCtrlZUndoesTheTypingAndLeavesTheGameAlone)
+{
+    answer(2);
+    QLineEdit* entry = window.entryField();
+    click(entry);
+    entry->selectAll();
+    QTest::keyClicks(entry, "12");
+    ASSERT_EQ(entry->text(), "12");
+    const GameState before = window.game().state();
+    undo();
+    EXPECT_EQ(entry->text(), "XXXX");
+    EXPECT_TRUE(window.game().state() == before);
+    EXPECT_EQ(window.game().state().turnIndex, 1);
+}
+
+TEST_P(Commands, TheBoardsTooltipNamesTheCodeAndItsState)
+{
+    random.thenSlot(1, 1440);
+    answer(13); // four cows
+    const Code guess = window.game().state().guess;
+    EXPECT_EQ(window.boardToolTip(cellCentre(guess.number())), QString::fromStdString(guess.text().utf8()) + ": in play");
+    const int struck = GetParam()->rules.codeSet == CodeSet::distinctDigits ? 9876 : 9999;
+    const QString firstAnswer = window.boardToolTip(cellCentre(struck));
+    EXPECT_TRUE(firstAnswer.endsWith("struck out by answer 1, 0:4")) << firstAnswer.toStdString();
+    const QString repeated = window.boardToolTip(cellCentre(1111));
+    if (GetParam()->rules.codeSet == CodeSet::distinctDigits) {
+        EXPECT_EQ(repeated, "1111: not a code of this game");
+    }
+    EXPECT_TRUE(window.boardToolTip(QPoint(900, 300)).isEmpty()) << "off the board";
+    undo();
+    EXPECT_EQ(window.boardToolTip(cellCentre(struck)), QString::fromStdString(codeText(struck).utf8()) + ": in play");
+}
+
+TEST_P(Commands, AfterAContradictionEveryCellSaysSo)
+{
+    contradict();
+    ASSERT_EQ(window.game().state().survivorCount, 0);
+    for (int code : {0, 1234, 9999})
+        EXPECT_TRUE(window.boardToolTip(cellCentre(code))
+                        .endsWith("no code fits the answers; Ctrl+Z takes back the last answer"));
+    undo();
+    EXPECT_FALSE(window.boardToolTip(cellCentre(1234)).contains("no code fits"));
+}
+
+TEST_P(Commands, CopyGamePutsTheLogOnTheClipboardLineByLine)
+{
+    click(window.customToggle());
+    random.thenDraw(1234, 10000);
+    click(window.newGameButton());
+    random.thenSlot(1, 2);
+    answer(2);
+    window.responseButton(1)->setFocus();
+    press(QKeySequence::Copy);
+    const QString copied = QApplication::clipboard()->text();
+    const QString count = QString::number(window.game().codeSetSize());
+    const QString secondGuess = QString::fromStdString(window.game().state().guess.text().utf8());
+    EXPECT_EQ(copied, "1  1234 0:1 " + count + "\n2  " + secondGuess + " \n");
+}
+
+TEST_P(Commands, ARightClickOnTheBoardOrTheLogOpensTheMenu)
+{
+    struct Place {
+        QPoint point;
+        bool opensMenu;
+    };
+    const Place places[] = {{{400, 400}, true}, {{900, 700}, true}, {{880, 148}, false}, {{880, 20}, false}};
+    for (const Place& place : places) {
+        QStringList seen;
+        QTimer::singleShot(0, [&seen] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* action : menu->actions())
+                    if (!action->isSeparator())
+                        seen << action->text() + (action->isEnabled() ? "" : " (off)");
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, place.point, window.mapToGlobal(place.point));
+        QApplication::sendEvent(window.childAt(place.point) ? window.childAt(place.point) : &window, &event);
+        QApplication::processEvents();
+        const QString about = QStringLiteral("About %1…").arg(QString::fromUtf8(GetParam()->title));
+        const QStringList menu{"Undo (off)", "Redo (off)", "Copy game", "How to play…", about};
+        EXPECT_EQ(seen, place.opensMenu ? menu : QStringList()) << place.point.x() << ',' << place.point.y();
+    }
+}
+
+TEST_P(Commands, HowToPlayAndAboutOpenBesideTheGame)
+{
+    window.howToPlayAction()->trigger();
+    auto* help = window.findChild<QDialog*>("HowToPlay");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->findChild<QTextBrowser*>()->toPlainText().contains("bulls"));
+    window.aboutAction()->trigger();
+    auto* about = window.findChild<QMessageBox*>("About");
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->text().contains("MIT"));
+    EXPECT_TRUE(about->text().contains(QString::fromLatin1(programVersion)));
+    window.howToPlayAction()->trigger();
+    EXPECT_EQ(window.findChildren<QDialog*>("HowToPlay").size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, Commands, ::testing::Values(&quaddigProgram(), &quaddig2Program()),
+                         [](const auto& info) { return std::string(info.param->title); });
+
+} // namespace
+} // namespace quaddig
