@@ -2,6 +2,7 @@
 #include "painter_canvas.h"
 
 #include "core/game.h"
+#include "display/answer_history.h"
 #include "display/game_log.h"
 #include "display/game_screen.h"
 #include "display/palette.h"
@@ -67,17 +68,81 @@ void filterTurnPlainly(benchmark::State& state, const TurnCase& turnCase)
     state.counters["kept"] = double(keptCount);
 }
 
-void paintTurn(benchmark::State& state, const TurnCase& turnCase)
+void paintTurnAtRatio(benchmark::State& state, const TurnCase& turnCase, qreal devicePixelRatio)
 {
     TurnScene scene(turnCase);
-    ImageCanvas canvas(windowPictureSize, palette::silver);
+    ImageCanvas canvas(windowPictureSize, palette::silver, devicePixelRatio);
     GameScreen screen(scene.game(), canvas);
-    timeEachIteration(state, [&] { scene.restore(); },
+    timeEachIteration(state, [&] { scene.restore(); screen.picture().startOver(); },
                       [&] {
                           screen.answer(scene.response());
                           benchmark::DoNotOptimize(canvas.takeDrawnArea());
                       });
     state.counters["kept"] = scene.game().state().survivorCount;
+}
+
+void paintTurn(benchmark::State& state, const TurnCase& turnCase)
+{
+    paintTurnAtRatio(state, turnCase, 1);
+}
+
+// The worst turn on a screen of twice the pixel density: four times the pixels.
+void paintTurnAtDoubleDensity(benchmark::State& state, const TurnCase& turnCase)
+{
+    paintTurnAtRatio(state, turnCase, 2);
+}
+
+// A long game of Quaddig2 with its history: 0000 answered 0:0 (6561 codes kept), then honest answers
+// to the secret 5561, then answers that leave no code, up to 30 answers.
+class LongGame {
+public:
+    static constexpr int answerCount = 30;
+
+    explicit LongGame(qreal devicePixelRatio) : canvas_(windowPictureSize, palette::silver, devicePixelRatio)
+    {
+        game_.prepareNewGame(ShortText(U"5561"));
+        screen_.bk3();
+        game_.state().guess = Code(0);
+        for (int answer = 0; answer < answerCount; ++answer) {
+            const GameState& state = game_.state();
+            const bool found = state.guess == Code(5561) || state.survivorCount == 0;
+            const Response response = found ? Response{0, 0} : Response{state.scoreBulls, state.scoreCows};
+            history_.beforeAnswer(response, {});
+            screen_.answer(response);
+        }
+        canvas_.takeDrawnArea();
+    }
+
+    AnswerHistory& history() { return history_; }
+    ImageCanvas& canvas() { return canvas_; }
+
+private:
+    FixedSeedRandom random_{measuredSeed};
+    Game game_{rulesOf(Program::kodfeld2), random_};
+    ImageCanvas canvas_;
+    GameScreen screen_{game_, canvas_};
+    AnswerHistory history_{screen_};
+};
+
+void undoAnswer(benchmark::State& state, qreal devicePixelRatio)
+{
+    LongGame game(devicePixelRatio);
+    timeEachIteration(state, [&] { game.history().redo({}); },
+                      [&] {
+                          game.history().undo({});
+                          benchmark::DoNotOptimize(game.canvas().takeDrawnArea());
+                      });
+    state.counters["history MB"] = double(game.history().memoryBytes()) / 1e6;
+}
+
+void redoAnswer(benchmark::State& state, qreal devicePixelRatio)
+{
+    LongGame game(devicePixelRatio);
+    timeEachIteration(state, [&] { game.history().undo({}); },
+                      [&] {
+                          game.history().redo({});
+                          benchmark::DoNotOptimize(game.canvas().takeDrawnArea());
+                      });
 }
 
 void paintTurnWithPainter(benchmark::State& state, const TurnCase& turnCase)
@@ -145,6 +210,8 @@ struct MeasuredPath {
 };
 
 std::vector<MeasuredPath> measuredPaths;
+// Paths that must fit in a frame of a 60 Hz screen.
+std::vector<std::string> framePaths{"repaint drawImage 962x887", "repaint window (offscreen)"};
 
 const std::string plainSuffix = " (plain)";
 
@@ -176,6 +243,17 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("repaint window (offscreen)", repaintWindow)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
+    const auto registerWithinAFrame = [](const std::string& name, auto measure, auto argument) {
+        benchmark::RegisterBenchmark(name.c_str(), measure, argument)->UseManualTime()->Unit(benchmark::kMicrosecond);
+        framePaths.push_back(name);
+    };
+    registerWithinAFrame("turn+paint at 2x " + std::string(measuredTurns.front().name), paintTurnAtDoubleDensity,
+                         measuredTurns.front());
+    for (qreal ratio : {1.0, 2.0}) {
+        const std::string atRatio = ratio == 1 ? "" : " at 2x";
+        registerWithinAFrame("undo kodfeld2, 30 answers" + atRatio, undoAnswer, ratio);
+        registerWithinAFrame("redo kodfeld2, 30 answers" + atRatio, redoAnswer, ratio);
+    }
 }
 
 // Prints as the console does and keeps each benchmark's time in microseconds: the median where
@@ -220,10 +298,15 @@ void printSummary(const std::map<std::string, double>& microseconds)
         std::printf("| %s | %.1f | %.1f | %.1fx | %s | %s |\n", path.name.c_str(), fast->second, plain->second,
                     ratio, target.c_str(), verdict.c_str());
     }
-    for (const auto& [name, time] : microseconds)
-        if (name.starts_with("repaint"))
-            std::printf("| %s | %.1f | | | < 16667 µs (a frame) | %s |\n", name.c_str(), time,
-                        time < 16667 ? "met" : "MISSED");
+    for (const std::string& name : framePaths) {
+        const auto time = microseconds.find(name);
+        if (time == microseconds.end())
+            continue;
+        const bool met = time->second < 16667;
+        allMet = allMet && met;
+        std::printf("| %s | %.1f | | | < 16667 µs (a frame) | %s |\n", name.c_str(), time->second,
+                    met ? "met" : "MISSED");
+    }
     std::printf("\n%s\n", allMet ? "Every target met." : "Some target MISSED.");
 }
 

@@ -32,10 +32,22 @@ void fillSolid(const PixelView& view, Rect rect, std::uint32_t colour)
 
 void fillScaledRectangle(const PixelView& view, Rect logical, double ratio, std::uint32_t pen, std::uint32_t brush)
 {
-    fillSolid(view, deviceRect(logical, ratio), pen);
-    const Rect inside{logical.left + 1, logical.top + 1, logical.right - 1, logical.bottom - 1};
-    if (!inside.isEmpty())
-        fillSolid(view, deviceRect(inside, ratio), brush);
+    const Rect outer = deviceRect(logical, ratio);
+    const Rect visible = clipToView(view, outer);
+    if (visible.isEmpty())
+        return;
+    const Rect inner = clipToView(view, deviceRect({logical.left + 1, logical.top + 1, logical.right - 1, logical.bottom - 1}, ratio));
+    const bool hasInside = inner.left < inner.right && inner.top < inner.bottom;
+    for (int y = visible.top; y < visible.bottom; ++y) {
+        std::uint32_t* row = view.pixels + y * view.stride;
+        if (!hasInside || y < inner.top || y >= inner.bottom) {
+            std::fill(row + visible.left, row + visible.right, pen);
+            continue;
+        }
+        std::fill(row + visible.left, row + inner.left, pen);
+        std::fill(row + inner.left, row + inner.right, brush);
+        std::fill(row + inner.right, row + visible.right, pen);
+    }
 }
 
 } // namespace quaddig
