@@ -19,7 +19,7 @@ Rect boardCell(int codeNumber)
 
 std::optional<int> codeAt(int x, int y)
 {
-    if (x < boardArea.left || x >= boardArea.right || y < boardArea.top || y >= boardArea.bottom)
+    if (!boardArea.contains(x, y))
         return std::nullopt;
     return (x - boardOrigin) / cellPitch * 100 + (y - boardOrigin) / cellPitch;
 }

@@ -24,6 +24,7 @@ struct Rect {
     int bottom = 0;
 
     constexpr bool isEmpty() const { return right <= left || bottom <= top; }
+    constexpr bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
     constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -115,9 +115,4 @@ QRegion ImageCanvas::takeDrawnArea()
     return drawn;
 }
 
-QRect ImageCanvas::toQRect(Rect rect)
-{
-    return rect.isEmpty() ? QRect() : QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-}
-
 } // namespace quaddig

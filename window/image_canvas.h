@@ -10,6 +10,11 @@
 
 namespace quaddig {
 
+inline QRect toQRect(Rect rect)
+{
+    return rect.isEmpty() ? QRect() : QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
 // The window's picture: a canvas kept in an image, which the window shows when it paints.
 // Rectangles are written straight into the pixels; texts are drawn with QPainter on a box filled
 // beforehand. The image has the device's pixel density: the canvas's coordinates are logical
@@ -37,7 +42,6 @@ public:
     QRegion takeDrawnArea();
 
 private:
-    static QRect toQRect(Rect rect);
     Rect fillScaledRectangle(Rect rect);
     const PixelView& writablePixels();
 

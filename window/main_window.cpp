@@ -192,8 +192,7 @@ bool MainWindow::event(QEvent* event)
         event->ignore();
     } else {
         const Rect cell = boardCell(*codeAt(help->pos().x(), help->pos().y()));
-        QToolTip::showText(help->globalPos(), tip, this,
-                           QRect(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top));
+        QToolTip::showText(help->globalPos(), tip, this, toQRect(cell));
     }
     return true;
 }
@@ -211,10 +210,8 @@ QString MainWindow::boardToolTip(QPoint point) const
 void MainWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     const QPoint point = event->pos();
-    const auto within = [point](Rect area) {
-        return point.x() >= area.left && point.x() < area.right && point.y() >= area.top && point.y() < area.bottom;
-    };
-    if (childAt(point) != nullptr || !(within(boardArea) || within(logArea))) {
+    const bool onBoardOrLog = boardArea.contains(point.x(), point.y()) || logArea.contains(point.x(), point.y());
+    if (childAt(point) != nullptr || !onBoardOrLog) {
         event->ignore();
         return;
     }
