@@ -17,12 +17,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "bulls and cows in which the computer breaks your code")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Two small desktop games of bulls and cows. You hold a four-digit secret; the
+# The long description; the first line of the field is the summary above.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Two small desktop games of bulls and cows. You hold a four-digit secret; the
 program guesses, you answer with bulls and cows, and a mosaic of all ten
 thousand codes shows in the colour of each turn the codes still in play.
- * kodfeld (Quaddig) plays codes of four different digits.
- * kodfeld2 (Quaddig2) lets digits repeat.")
+kodfeld (Quaddig) plays codes of four different digits; kodfeld2 (Quaddig2)
+lets digits repeat.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${QUADDIG_PACKAGE_ARCHITECTURE})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
