@@ -134,10 +134,7 @@ TEST_P(InstalledProgram, TreeHoldsTheProgramItsEntryMetainfoIconsAndManPage)
         EXPECT_TRUE(QFileInfo(inPrefix(file)).isFile()) << file.toStdString();
     EXPECT_TRUE(QFileInfo(program()).isExecutable());
     EXPECT_TRUE(QFileInfo(inPrefix(QStringLiteral(QUADDIG_DATADIR "/doc/quaddig/copyright"))).isFile());
-}
-
-TEST_P(InstalledProgram, NothingButTheTwoProgramsIsInstalledAsAProgram)
-{
+    // Tests, benchmarks and the icon generator stay in the build.
     const QStringList programs = QDir(inPrefix(QStringLiteral(QUADDIG_BINDIR))).entryList(QDir::Files);
     EXPECT_EQ(programs, QStringList({QStringLiteral("kodfeld"), QStringLiteral("kodfeld2")}));
 }
@@ -271,7 +268,8 @@ TEST(DebianPackage, HoldsBothProgramsAndDependsOnQtItsPluginsAndTheFont)
         for (const QString& file : installedFiles(installed))
             EXPECT_TRUE(contents.out.contains(QStringLiteral(" ./usr/") + file + QLatin1Char('\n'))) << file.toStdString();
     }
-    EXPECT_FALSE(contents.out.contains(QStringLiteral("_tests"))) << contents.out.toStdString();
+    // The folder and the two programs, nothing else from the build.
+    EXPECT_EQ(contents.out.count(QStringLiteral(" ./usr/bin/")), 3) << contents.out.toStdString();
 
     const auto field = [&package](const char* name) {
         return run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), package, QString::fromLatin1(name)}).out.trimmed();
