@@ -5,6 +5,7 @@
 # make leaks                   -- start each program in a real window, end it with Escape, under LeakSanitizer
 # make bench                   -- the benchmarks (not part of make test)
 # make strategy                -- the program's strategy played against every secret
+# make package                 -- the Debian package, build/quaddig_<version>_<arch>.deb
 
 PROGRAM ?= kodfeld
 BUILD_DIR ?= build
@@ -13,7 +14,7 @@ SANITIZER_DIR := build-asan
 SOAK_EVENTS ?= 1000000
 SOAK_SEED ?= 20261216
 
-.PHONY: run test build sanitizer-build setup bench strategy soak leaks clean
+.PHONY: run test build sanitizer-build setup bench strategy soak leaks package clean
 
 setup:
 	@scripts/install-dependencies
@@ -48,6 +49,9 @@ bench: build
 
 strategy: build
 	$(BUILD_DIR)/bin/quaddig_strategy
+
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,0 +1,286 @@
+#include "display/palette.h"
+#include "window/program.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace quaddig {
+namespace {
+
+constexpr int iconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+constexpr int processTimeoutMs = 30000;
+
+struct Installed {
+    const char* binary;
+    const ProgramDescription& program;
+};
+
+void PrintTo(const Installed& installed, std::ostream* out)
+{
+    *out << installed.binary;
+}
+
+const Installed installedPrograms[] = {{"kodfeld", quaddigProgram()}, {"kodfeld2", quaddig2Program()}};
+
+struct Finished {
+    bool finished = false;
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Finished run(const QString& command, const QStringList& arguments,
+             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(command, arguments);
+    Finished result;
+    result.finished = process.waitForFinished(processTimeoutMs) && process.exitStatus() == QProcess::NormalExit;
+    if (!result.finished)
+        process.kill();
+    result.status = process.exitCode();
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+QString desktopId(const Installed& installed)
+{
+    return QString::fromLatin1(installed.program.desktopId);
+}
+
+QString iconPath(const Installed& installed, int size)
+{
+    return QStringLiteral(QUADDIG_DATADIR "/icons/hicolor/%1x%1/apps/%2.png").arg(QString::number(size), desktopId(installed));
+}
+
+// Every file that a program installs, relative to the prefix.
+QStringList installedFiles(const Installed& installed)
+{
+    const QString id = desktopId(installed);
+    QStringList files{
+        QStringLiteral(QUADDIG_BINDIR "/") + QString::fromLatin1(installed.binary),
+        QStringLiteral(QUADDIG_DATADIR "/applications/%1.desktop").arg(id),
+        QStringLiteral(QUADDIG_DATADIR "/metainfo/%1.metainfo.xml").arg(id),
+        QStringLiteral(QUADDIG_DATADIR "/icons/hicolor/scalable/apps/%1.svg").arg(id),
+        QStringLiteral(QUADDIG_MANDIR "/man6/%1.6.gz").arg(QString::fromLatin1(installed.binary)),
+    };
+    for (int size : iconSizes)
+        files += iconPath(installed, size);
+    return files;
+}
+
+QString readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The programs as `cmake --install` puts them into a prefix of their own, once for each test
+// binary's run.
+class InstalledProgram : public ::testing::TestWithParam<Installed> {
+protected:
+    static void SetUpTestSuite()
+    {
+        prefix_ = std::make_unique<QTemporaryDir>();
+        const Finished install = run(QStringLiteral(QUADDIG_CMAKE),
+                                     {QStringLiteral("--install"), QStringLiteral(QUADDIG_BUILD_DIR),
+                                      QStringLiteral("--prefix"), prefix_->path()});
+        installOutput_ = install.out + install.err;
+        installed_ = install.finished && install.status == 0;
+    }
+
+    static void TearDownTestSuite() { prefix_.reset(); }
+
+    void SetUp() override { ASSERT_TRUE(installed_) << installOutput_.toStdString(); }
+
+    static QString inPrefix(const QString& relativePath) { return prefix_->filePath(relativePath); }
+
+    static QString program() { return inPrefix(QStringLiteral(QUADDIG_BINDIR "/") + GetParam().binary); }
+
+    // The installed program with no display at all, or on the offscreen platform.
+    static Finished runProgram(const QStringList& arguments, bool offscreen)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        if (offscreen)
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
+        return run(program(), arguments, environment);
+    }
+
+private:
+    static inline std::unique_ptr<QTemporaryDir> prefix_;
+    static inline QTemporaryDir runtimeDir_;
+    static inline bool installed_ = false;
+    static inline QString installOutput_;
+};
+
+TEST_P(InstalledProgram, TreeHoldsTheProgramItsEntryMetainfoIconsAndManPage)
+{
+    for (const QString& file : installedFiles(GetParam()))
+        EXPECT_TRUE(QFileInfo(inPrefix(file)).isFile()) << file.toStdString();
+    EXPECT_TRUE(QFileInfo(program()).isExecutable());
+    EXPECT_TRUE(QFileInfo(inPrefix(QStringLiteral(QUADDIG_DATADIR "/doc/quaddig/copyright"))).isFile());
+    // Tests, benchmarks and the icon generator stay in the build.
+    const QStringList programs = QDir(inPrefix(QStringLiteral(QUADDIG_BINDIR))).entryList(QDir::Files);
+    EXPECT_EQ(programs, QStringList({QStringLiteral("kodfeld"), QStringLiteral("kodfeld2")}));
+}
+
+TEST_P(InstalledProgram, EveryIconShowsTheWindowIconDesignInTheProgramColour)
+{
+    const QColor programColour = QColor::fromRgb(GetParam().program.iconColour.pixel());
+    const QColor black = QColor::fromRgb(palette::black.pixel());
+    for (int size : iconSizes) {
+        const QImage icon(inPrefix(iconPath(GetParam(), size)));
+        ASSERT_EQ(icon.size(), QSize(size, size)) << size;
+        // The middle of the first cell of the diagonal and of the cell to its right.
+        EXPECT_EQ(icon.pixelColor(size / 8, size / 8), black) << size;
+        EXPECT_EQ(icon.pixelColor(size * 3 / 8, size / 8), programColour) << size;
+    }
+    const QImage windowSize(inPrefix(iconPath(GetParam(), 32)));
+    EXPECT_EQ(windowSize.pixelColor(11, 3), programColour);
+    EXPECT_EQ(windowSize.pixelColor(3, 3), black);
+}
+
+TEST(InstalledIcons, TheTwoProgramsDifferInColour)
+{
+    EXPECT_NE(quaddigProgram().iconColour, quaddig2Program().iconColour);
+}
+
+TEST_P(InstalledProgram, ScalableIconIsWellFormedSvgInTheProgramColour)
+{
+    const QString svg =
+        readAll(inPrefix(QStringLiteral(QUADDIG_DATADIR "/icons/hicolor/scalable/apps/%1.svg").arg(desktopId(GetParam()))));
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd())
+        reader.readNext();
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    const QString fill = QStringLiteral("fill=\"%1\"").arg(QColor::fromRgb(GetParam().program.iconColour.pixel()).name());
+    EXPECT_TRUE(svg.contains(fill)) << fill.toStdString();
+}
+
+TEST_P(InstalledProgram, DesktopEntryIsValidAndStartsTheProgramWithItsIcon)
+{
+    const QString entry = inPrefix(QStringLiteral(QUADDIG_DATADIR "/applications/%1.desktop").arg(desktopId(GetParam())));
+    const Finished validation = run(QStringLiteral("desktop-file-validate"), {entry});
+    EXPECT_TRUE(validation.finished && validation.status == 0) << validation.out.toStdString() << validation.err.toStdString();
+    EXPECT_EQ(validation.out + validation.err, QString());
+    const QString text = readAll(entry);
+    EXPECT_TRUE(text.contains(QStringLiteral("\nExec=%1\n").arg(QString::fromLatin1(GetParam().binary))));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nIcon=%1\n").arg(desktopId(GetParam()))));
+}
+
+TEST_P(InstalledProgram, MetainfoIsValidAndNamesTheEntryBinaryAndVersion)
+{
+    const QString metainfo =
+        inPrefix(QStringLiteral(QUADDIG_DATADIR "/metainfo/%1.metainfo.xml").arg(desktopId(GetParam())));
+    const Finished validation = run(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"), metainfo});
+    EXPECT_TRUE(validation.finished && validation.status == 0) << validation.out.toStdString() << validation.err.toStdString();
+    const QString text = readAll(metainfo);
+    EXPECT_TRUE(text.contains(QStringLiteral("<launchable type=\"desktop-id\">%1.desktop</launchable>").arg(desktopId(GetParam()))));
+    EXPECT_TRUE(text.contains(QStringLiteral("<binary>%1</binary>").arg(QString::fromLatin1(GetParam().binary))));
+    EXPECT_TRUE(text.contains(QStringLiteral("<release version=\"" QUADDIG_VERSION "\" date=\"")));
+}
+
+TEST_P(InstalledProgram, ManPageFormatsWithoutWarnings)
+{
+    const QString page = inPrefix(QStringLiteral(QUADDIG_MANDIR "/man6/%1.6.gz").arg(QString::fromLatin1(GetParam().binary)));
+    const Finished formatted = run(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("-l"), page});
+    EXPECT_TRUE(formatted.finished && formatted.status == 0);
+    EXPECT_EQ(formatted.err, QString());
+    EXPECT_TRUE(formatted.out.contains(QStringLiteral("--version"))) << formatted.out.toStdString();
+}
+
+TEST_P(InstalledProgram, HelpAndVersionNeedNoDisplay)
+{
+    const Finished version = runProgram({QStringLiteral("--version")}, false);
+    EXPECT_TRUE(version.finished);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, QStringLiteral("%1 " QUADDIG_VERSION "\n").arg(QString::fromUtf8(GetParam().program.title)));
+    EXPECT_EQ(version.err, QString());
+
+    const Finished help = runProgram({QStringLiteral("--help")}, false);
+    EXPECT_TRUE(help.finished);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--version"))) << help.out.toStdString();
+    EXPECT_EQ(help.err, QString());
+}
+
+struct CommandLineCase {
+    QStringList arguments;
+    int status;
+    // What standard output holds; an error instead leaves it empty and writes one line.
+    QString output;
+};
+
+TEST_P(InstalledProgram, CommandLineTakesHelpVersionAndQtOptionsAndRefusesTheRestWithoutAWindow)
+{
+    const QString version = QStringLiteral("%1 " QUADDIG_VERSION "\n").arg(QString::fromUtf8(GetParam().program.title));
+    const CommandLineCase cases[] = {
+        {{QStringLiteral("-v")}, 0, version},
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")}, 0, version},
+        {{QStringLiteral("--no-such-option")}, 2, {}},
+        {{QStringLiteral("-x")}, 2, {}},
+        {{QStringLiteral("secret")}, 2, {}},
+        {{QStringLiteral("--version"), QStringLiteral("--no-such-option")}, 2, {}},
+    };
+    for (const CommandLineCase& testCase : cases) {
+        const std::string arguments = testCase.arguments.join(QLatin1Char(' ')).toStdString();
+        // A window that opened would keep the program running past the timeout.
+        const Finished finished = runProgram(testCase.arguments, true);
+        EXPECT_TRUE(finished.finished) << arguments;
+        EXPECT_EQ(finished.status, testCase.status) << arguments;
+        EXPECT_EQ(finished.out, testCase.output) << arguments;
+        if (testCase.status != 0) {
+            EXPECT_EQ(finished.err.count(QLatin1Char('\n')), 1) << arguments << ": " << finished.err.toStdString();
+            EXPECT_TRUE(finished.err.startsWith(QString::fromLatin1(GetParam().binary) + QStringLiteral(": ")))
+                << finished.err.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, InstalledProgram, ::testing::ValuesIn(installedPrograms),
+                         [](const auto& info) { return std::string(info.param.binary); });
+
+// The package that `make package` built, when it is there.
+TEST(DebianPackage, HoldsBothProgramsAndDependsOnQtItsPluginsAndTheFont)
+{
+    const QString package = QStringLiteral(QUADDIG_PACKAGE_FILE);
+    if (!QFileInfo::exists(package))
+        GTEST_SKIP() << "no package: make package builds it";
+
+    const Finished contents = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), package});
+    ASSERT_TRUE(contents.finished && contents.status == 0) << contents.err.toStdString();
+    for (const Installed& installed : installedPrograms) {
+        for (const QString& file : installedFiles(installed))
+            EXPECT_TRUE(contents.out.contains(QStringLiteral(" ./usr/") + file + QLatin1Char('\n'))) << file.toStdString();
+    }
+    // The folder and the two programs, nothing else from the build.
+    EXPECT_EQ(contents.out.count(QStringLiteral(" ./usr/bin/")), 3) << contents.out.toStdString();
+
+    const auto field = [&package](const char* name) {
+        return run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), package, QString::fromLatin1(name)}).out.trimmed();
+    };
+    EXPECT_EQ(field("Package"), QStringLiteral("quaddig"));
+    EXPECT_EQ(field("Version"), QStringLiteral(QUADDIG_VERSION));
+    EXPECT_EQ(field("Section"), QStringLiteral("games"));
+    const QString depends = field("Depends");
+    for (const char* dependency : {"libc6", "libqt6widgets6", "libqt6gui6", "qt6-qpa-plugins", "fonts-liberation2"})
+        EXPECT_TRUE(depends.contains(QString::fromLatin1(dependency))) << dependency << " in " << depends.toStdString();
+}
+
+} // namespace
+} // namespace quaddig
