@@ -67,7 +67,7 @@ strategy: setup $(BUILD_DIR)/CMakeCache.txt
 
 screenshots: setup $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target quaddig_screenshots
-	scripts/make-screenshots $(BUILD_DIR) docs
+	$(BUILD_DIR)/bin/quaddig_screenshots docs
 
 clean:
 	rm -rf $(BUILT_DIRS)
