@@ -101,7 +101,7 @@ TEST_F(SetUpScript, NamesThePackagesAndTheCommandWhereItCannotInstall)
         fake("id", "echo 1000");
         if (c.hasApt) {
             fake("dpkg-query", "exit 1");
-            fake("apt-get", "touch " + folder.filePath("apt-get-ran").toStdString());
+            fake("apt-get", ": > " + folder.filePath("apt-get-ran").toStdString());
         }
         if (c.sudo != nullptr)
             fake("sudo", c.sudo);
@@ -120,7 +120,7 @@ TEST_F(SetUpScript, SaysNothingAndInstallsNothingWhenAllIsThere)
 {
     fake("id", "echo 1000");
     fake("dpkg-query", "printf 'install ok installed'");
-    fake("apt-get", "touch " + folder.filePath("apt-get-ran").toStdString());
+    fake("apt-get", ": > " + folder.filePath("apt-get-ran").toStdString());
     const CommandResult result = runScript();
     EXPECT_TRUE(exitedWith(result.status, 0));
     EXPECT_EQ(result.output, "");
