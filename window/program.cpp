@@ -5,22 +5,16 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace quaddig {
 namespace {
 
-bool isSet(const char* variable)
-{
-    const char* value = std::getenv(variable);
-    return value != nullptr && *value != '\0';
-}
-
 // Without a display Qt would abort with advice to reinstall; say plainly what is missing instead.
 bool reportMissingDisplay(const ProgramDescription& program)
 {
-    if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM"))
-        return false;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return false;
     std::fprintf(stderr, "%s needs a graphical display: start it in a desktop session "
                          "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n",
                  program.title);
