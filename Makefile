@@ -1,4 +1,5 @@
-# make run [PROGRAM=kodfeld2]  -- installs what is missing, builds and starts Quaddig (or Quaddig2)
+# make run [PROGRAM=kodfeld2]  -- installs what is missing, builds the one program and starts it:
+#                                 Quaddig (kodfeld) or Quaddig2 (kodfeld2)
 # make test                    -- the same set-up, then every test, headless, in build/ and in the
 #                                 sanitizer build (ASan + UBSan + LeakSanitizer, build-asan/)
 # make soak [SOAK_EVENTS=n SOAK_SEED=s]  -- the long random play of both programs (a million events)
@@ -6,6 +7,11 @@
 # make bench                   -- the benchmarks (not part of make test)
 # make strategy                -- the program's strategy played against every secret
 # make package                 -- the Debian package, build/quaddig_<version>_<arch>.deb
+# make screenshots             -- plays a scripted game in each program on Xvfb and saves docs/*.png
+# make clean                   -- removes every folder that this Makefile builds
+#
+# SETUP=no skips the set-up step (scripts/install-dependencies) for those who install the
+# packages themselves, e.g. make run SETUP=no.
 
 PROGRAM ?= kodfeld
 BUILD_DIR ?= build
@@ -13,19 +19,26 @@ JOBS ?= $(shell nproc)
 SANITIZER_DIR := build-asan
 SOAK_EVENTS ?= 1000000
 SOAK_SEED ?= 20261216
+SETUP ?= yes
+# Every folder that the targets below build, for make clean.
+BUILT_DIRS := $(BUILD_DIR) $(SANITIZER_DIR)
 
-.PHONY: run test build sanitizer-build setup bench strategy soak leaks package clean
+.PHONY: run test build sanitizer-build setup bench strategy soak leaks package screenshots clean
 
 setup:
+ifneq ($(SETUP),no)
 	@scripts/install-dependencies
+endif
 
 $(BUILD_DIR)/CMakeCache.txt: | setup
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# Everything: the programs, the tests and the benchmarks.
 build: setup $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+run: setup $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target $(PROGRAM)
 	$(BUILD_DIR)/bin/$(PROGRAM)
 
 $(SANITIZER_DIR)/CMakeCache.txt: | setup
@@ -38,20 +51,27 @@ test: build sanitizer-build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-soak: build
+soak: setup $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target soak_tests
 	QUADDIG_SOAK_EVENTS=$(SOAK_EVENTS) QUADDIG_SOAK_SEED=$(SOAK_SEED) $(BUILD_DIR)/bin/soak_tests
 
 leaks: sanitizer-build
 	ctest --preset asan -R 'RealWindowTest.*EscapeAtStartEndsTheProgram' --verbose
 
-bench: build
+bench: setup $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target quaddig_bench
 	scripts/run-benchmarks $(BUILD_DIR)
 
-strategy: build
+strategy: setup $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target quaddig_strategy
 	$(BUILD_DIR)/bin/quaddig_strategy
 
 package: build
 	cmake --build $(BUILD_DIR) --target package
 
+screenshots: setup $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target quaddig_screenshots
+	$(BUILD_DIR)/bin/quaddig_screenshots docs
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILT_DIRS)

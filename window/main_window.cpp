@@ -69,6 +69,22 @@ public:
     }
 };
 
+// The control that holds the focus shows its focus frame from the moment the window appears,
+// not only after the first Tab, so that one can see where Space and Escape act. Qt shows the
+// frame while the window has Qt::WA_KeyboardFocusChange, which showing the window clears.
+class FocusFrameFromStart final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+        return false;
+    }
+};
+
 } // namespace
 
 MainWindow::MainWindow(const ProgramDescription& program, RandomSource& random, std::function<void()> quit)
@@ -81,8 +97,9 @@ MainWindow::MainWindow(const ProgramDescription& program, RandomSource& random, 
 {
     setWindowTitle(QString::fromUtf8(program.title));
     setWindowIcon(programIcon(program.iconColour));
-    setFont(sansSerifFont(windowFontHeight, true));
+    setFont(controlFont(windowFontHeight, true));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installEventFilter(new FocusFrameFromStart(this));
     move(windowPosition);
     resize(windowSize);
     createControls();
@@ -96,7 +113,7 @@ QPushButton* MainWindow::addButton(const char* name, const QString& caption, int
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(QRect(QPoint(buttonLeft, top), buttonSize));
-    button->setFont(sansSerifFont(captionHeight, true));
+    button->setFont(controlFont(captionHeight, true));
     return button;
 }
 

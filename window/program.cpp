@@ -5,12 +5,31 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 namespace quaddig {
+namespace {
+
+// Without a display Qt would abort with advice to reinstall; say plainly what is missing instead.
+bool reportMissingDisplay(const ProgramDescription& program)
+{
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return false;
+    std::fprintf(stderr, "%s needs a graphical display: start it in a desktop session "
+                         "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n",
+                 program.title);
+    return true;
+}
+
+} // namespace
 
 int runProgram(int argc, char** argv, const ProgramDescription& program)
 {
     if (const std::optional<int> status = answerHelpOrVersionEarly(argc, argv, program))
         return *status;
+    if (reportMissingDisplay(program))
+        return 1;
     QApplication application(argc, argv);
     if (const std::optional<int> status = answerCommandLine(QCoreApplication::arguments(), program))
         return *status;

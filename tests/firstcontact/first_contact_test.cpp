@@ -1,0 +1,191 @@
+#include "window/main_window.h"
+
+#include "support/scripted_random.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace quaddig {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+struct CommandResult {
+    int status = -1;
+    std::string output;
+};
+
+// Runs a shell command and keeps its standard output and error together.
+CommandResult run(const std::string& command)
+{
+    CommandResult result;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr)
+        return result;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+        result.output += buffer;
+    result.status = pclose(pipe);
+    return result;
+}
+
+bool exitedWith(int status, int code)
+{
+    return WIFEXITED(status) && WEXITSTATUS(status) == code;
+}
+
+TEST(NoDisplay, EachProgramSaysWhatIsMissingAndEndsWithStatusOne)
+{
+    for (const char* program : {KODFELD_PATH, KODFELD2_PATH}) {
+        const CommandResult result =
+            run(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ") + program);
+        EXPECT_TRUE(exitedWith(result.status, 1)) << program << " ended with wait status " << result.status;
+        EXPECT_THAT(result.output, HasSubstr("needs a graphical display")) << program;
+        EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << result.output;
+    }
+}
+
+// scripts/install-dependencies with the machine's tools replaced by small fakes on the PATH.
+class SetUpScript : public ::testing::Test {
+protected:
+    void fake(const std::string& name, const std::string& body)
+    {
+        const std::string path = folder.filePath(QString::fromStdString(name)).toStdString();
+        std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+        QFile::setPermissions(QString::fromStdString(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    // The script with only the fakes on the PATH; apt-get, when it runs, leaves a note.
+    CommandResult runScript()
+    {
+        const std::string fakes = folder.path().toStdString();
+        return run("PATH=" + fakes + " /bin/bash " SOURCE_DIR "/scripts/install-dependencies </dev/null");
+    }
+    bool aptGetRan() const { return QFile::exists(folder.filePath("apt-get-ran")); }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(SetUpScript, NamesThePackagesAndTheCommandWhereItCannotInstall)
+{
+    struct Case {
+        const char* machine;
+        bool hasApt;
+        const char* sudo; // the fake's body, or nothing for a machine without sudo
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"not root, no sudo", true, nullptr, "needs root or sudo"},
+        {"not root, sudo refuses", true, "echo 'sudo: a password is required' >&2; exit 1", "sudo cannot be used"},
+        {"no apt", false, nullptr, "no apt-get or dpkg-query"},
+    };
+    for (const Case& c : cases) {
+        QDir(folder.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder.path()));
+        fake("id", "echo 1000");
+        if (c.hasApt) {
+            fake("dpkg-query", "exit 1");
+            fake("apt-get", ": > " + folder.filePath("apt-get-ran").toStdString());
+        }
+        if (c.sudo != nullptr)
+            fake("sudo", c.sudo);
+        const CommandResult result = runScript();
+        EXPECT_TRUE(exitedWith(result.status, 1)) << c.machine << ": wait status " << result.status;
+        EXPECT_THAT(result.output, HasSubstr(c.reason)) << c.machine;
+        EXPECT_THAT(result.output, HasSubstr("apt-get install --no-install-recommends cmake g++ make qt6-base-dev"))
+            << c.machine;
+        EXPECT_THAT(result.output, HasSubstr("SETUP=no")) << c.machine;
+        EXPECT_THAT(result.output, Not(HasSubstr("command not found"))) << c.machine;
+        EXPECT_FALSE(aptGetRan()) << c.machine;
+    }
+}
+
+TEST_F(SetUpScript, SaysNothingAndInstallsNothingWhenAllIsThere)
+{
+    fake("id", "echo 1000");
+    fake("dpkg-query", "printf 'install ok installed'");
+    fake("apt-get", ": > " + folder.filePath("apt-get-ran").toStdString());
+    const CommandResult result = runScript();
+    EXPECT_TRUE(exitedWith(result.status, 0));
+    EXPECT_EQ(result.output, "");
+    EXPECT_FALSE(aptGetRan());
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream file(path);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The README shows docs/how-to-play.md word for word between two marker lines.
+TEST(HowToPlay, TheReadmeHoldsTheSameTextAsTheProgram)
+{
+    const std::string readme = readFile(SOURCE_DIR "/README.md");
+    const std::string begin = "<!-- how-to-play: begin -->\n";
+    const std::string end = "<!-- how-to-play: end -->";
+    const auto start = readme.find(begin);
+    const auto stop = readme.find(end);
+    ASSERT_NE(start, std::string::npos);
+    ASSERT_NE(stop, std::string::npos);
+    const std::string section = readme.substr(start + begin.size(), stop - start - begin.size());
+    const std::string text = readFile(SOURCE_DIR "/docs/how-to-play.md");
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(section, text) << "copy docs/how-to-play.md between the markers of README.md";
+}
+
+class FocusAtStart : public ::testing::TestWithParam<const ProgramDescription*> {
+protected:
+    testing::ScriptedRandom random;
+    MainWindow window{*GetParam(), random, [] {}};
+};
+
+TEST_P(FocusAtStart, TheFocusedAnswerShowsItsFrameBeforeAnyKey)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QPushButton* first = window.responseButton(1);
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    const QImage focused = first->grab().toImage();
+
+    window.responseButton(2)->setFocus(Qt::OtherFocusReason);
+    const QImage unfocused = first->grab().toImage();
+    EXPECT_NE(focused, unfocused) << "\"Б= 0  К= 0\" looks the same with and without the focus";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, FocusAtStart, ::testing::Values(&quaddigProgram(), &quaddig2Program()),
+                         [](const auto& info) { return std::string(info.param->title); });
+
+#ifdef SCREENSHOTS_PATH
+TEST(Screenshots, AScriptedGameEndsInAPictureOfTheWindowWithTheVictoryText)
+{
+    QTemporaryDir folder;
+    const CommandResult result = run(std::string(SCREENSHOTS_PATH " ") + folder.path().toStdString() + " kodfeld");
+    ASSERT_TRUE(exitedWith(result.status, 0)) << result.output;
+    const QImage picture(folder.filePath("quaddig-custom-mode.png"));
+    ASSERT_EQ(picture.size(), QSize(962, 887));
+    int blackInVictoryText = 0;
+    for (int y = 830; y < 846; ++y)
+        for (int x = 840; x < 910; ++x)
+            blackInVictoryText += picture.pixelColor(x, y) == Qt::black;
+    EXPECT_GT(blackInVictoryText, 100);
+}
+#endif
+
+} // namespace
+} // namespace quaddig
