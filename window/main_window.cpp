@@ -69,22 +69,6 @@ public:
     }
 };
 
-// The control that holds the focus shows its focus frame from the moment the window appears,
-// not only after the first Tab, so that one can see where Space and Escape act. Qt shows the
-// frame while the window has Qt::WA_KeyboardFocusChange, which showing the window clears.
-class FocusFrameFromStart final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
-        return false;
-    }
-};
-
 } // namespace
 
 MainWindow::MainWindow(const ProgramDescription& program, RandomSource& random, std::function<void()> quit)
@@ -99,7 +83,6 @@ MainWindow::MainWindow(const ProgramDescription& program, RandomSource& random, 
     setWindowIcon(programIcon(program.iconColour));
     setFont(controlFont(windowFontHeight, true));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    installEventFilter(new FocusFrameFromStart(this));
     move(windowPosition);
     resize(windowSize);
     createControls();
@@ -239,6 +222,15 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event)
     menu.addSeparator();
     menu.addActions({howToPlayAction_, aboutAction_});
     menu.exec(event->globalPos());
+}
+
+// The control that holds the focus shows its focus frame from the moment the window appears, not
+// only after the first Tab, so that one can see where Space and Escape act. Qt shows the frame
+// while the window has Qt::WA_KeyboardFocusChange, which showing the window clears.
+void MainWindow::showEvent(QShowEvent* event)
+{
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QWidget::showEvent(event);
 }
 
 void MainWindow::paintEvent(QPaintEvent* event)
