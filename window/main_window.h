@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accessibility.h"
 #include "image_canvas.h"
 #include "program.h"
 
@@ -49,11 +50,14 @@ private:
     void toggleCustomMode();
     // Shows again what the last move drew.
     void showDrawing();
+    // Tells assistive technology that what the window shows changed.
+    void announceChange();
 
     std::function<void()> quit_;
     Game game_;
     ImageCanvas canvas_;
     GameScreen screen_;
+    AccessibleBoard accessibleBoard_{screen_, this};
     bool firstGameStarted_ = false;
 
     std::array<QPushButton*, responseButtonCount> responseButtons_{};
