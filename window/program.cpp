@@ -1,8 +1,10 @@
 #include "program.h"
 
 #include "main_window.h"
+#include "window_placement.h"
 
 #include <QApplication>
+#include <QScrollArea>
 
 namespace quaddig {
 
@@ -14,7 +16,7 @@ int runProgram(int argc, char** argv, const ProgramDescription& program)
     QApplication::setApplicationDisplayName(title);
     ClockSeededRandom random;
     MainWindow window(program, random, [] { QCoreApplication::exit(0); });
-    window.show();
+    const std::unique_ptr<QScrollArea> smallScreenFrame = showPlaced(window, availableAreaAt(window));
     return QApplication::exec();
 }
 
