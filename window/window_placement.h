@@ -20,7 +20,6 @@ struct WindowPlacement {
     bool scrolls = false;
     QPoint position;
     QSize size;
-
 };
 
 // `ownPlace` is the window's place and client size as it is made; `availableArea` is the part of
