@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <utility>
 
 namespace quaddig {
 namespace {
@@ -121,27 +121,26 @@ TEST_P(SmallScreen, FocusStartsOnTheFirstAnswerAndTabsAsAlone)
 
 TEST_P(SmallScreen, EscapeEndsTheProgramFromTheSameControlsAsAlone)
 {
-    struct Case {
-        const char* before;
-        std::function<void()> moveFocus;
-        bool ends;
+    click(window.customToggle());
+    click(window.customToggle());
+    ASSERT_TRUE(window.newGameButton()->isEnabled());
+    // Where the focus stands when Escape is pressed, and whether it ends the program; nullptr is
+    // the window itself, with no control focused.
+    const std::pair<QWidget*, bool> focusAndEnd[] = {
+        {window.responseButton(1), true}, {window.responseButton(14), true}, {window.newGameButton(), true},
+        {nullptr, true},                  {window.responseButton(2), false}, {window.responseButton(13), false},
+        {window.randomButton(), false},   {window.entryField(), false},      {window.customToggle(), false},
     };
-    const Case cases[] = {
-        {"start", [] {}, true},
-        {"Random", [this] { click(window.randomButton()); }, false},
-        {"Б= 0  К= 1", [this] { click(window.responseButton(2)); }, false},
-        {"Б= 4  К= 0", [this] { click(window.responseButton(14)); }, true},
-        {"New game", [this] { click(window.customToggle()); click(window.customToggle()); click(window.newGameButton()); }, true},
-        {"entry field", [this] { click(window.entryField()); }, false},
-        {"toggle", [this] { click(window.customToggle()); }, false},
-        {"the window itself", [] { QApplication::focusWidget()->clearFocus(); }, true},
-    };
-    for (const Case& c : cases) {
-        window.responseButton(1)->setFocus();
-        c.moveFocus();
+    for (const auto& [focused, ends] : focusAndEnd) {
+        if (focused != nullptr)
+            focused->setFocus();
+        else
+            QApplication::focusWidget()->clearFocus();
+        const QString name = focused ? focused->objectName() : QStringLiteral("the window");
+        ASSERT_EQ(QApplication::focusWidget(), focused) << name.toStdString();
         quitCount = 0;
         pressEscape();
-        EXPECT_EQ(quitCount, c.ends ? 1 : 0) << "after " << c.before;
+        EXPECT_EQ(quitCount, ends ? 1 : 0) << "Escape on " << name.toStdString();
     }
 }
 
