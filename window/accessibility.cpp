@@ -73,7 +73,8 @@ namespace {
 // corner on, the controls included.
 QRect boardAndLogArea(const QWidget& window)
 {
-    return QRect(window.mapToGlobal(QPoint(10, 10)), window.mapToGlobal(QPoint(window.width() - 1, window.height() - 1)));
+    const QPoint lastPixel(window.width() - 1, window.height() - 1);
+    return QRect(window.mapToGlobal(QPoint(10, 10)), window.mapToGlobal(lastPixel));
 }
 
 // The board's interface: read-only text, the log, with the state of the game as its description.
@@ -118,7 +119,10 @@ public:
     }
 
     // The text: the log, which the reader cannot select or edit.
-    QString text(int startOffset, int endOffset) const override { return logText().mid(startOffset, endOffset - startOffset); }
+    QString text(int startOffset, int endOffset) const override
+    {
+        return logText().mid(startOffset, endOffset - startOffset);
+    }
     int characterCount() const override { return int(logText().size()); }
     void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
     int selectionCount() const override { return 0; }

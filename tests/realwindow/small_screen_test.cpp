@@ -109,7 +109,9 @@ TEST_P(SmallScreenTest, EveryControlCanBeClicked)
 {
     const Screenshot atStart = client_->capture();
     const auto entryDiffersFrom = [&](const Screenshot& before) {
-        return [&](const Screenshot& shot) { return !sameBox(shot, before, entryLeft, entryTop, entryWidth, entryHeight); };
+        return [&](const Screenshot& shot) {
+            return !sameBox(shot, before, entryLeft, entryTop, entryWidth, entryHeight);
+        };
     };
     const auto toggleAsAt = [&](const Screenshot& before) {
         return [&](const Screenshot& shot) { return sameBox(shot, before, 832, 32, 105, 25); };
@@ -123,11 +125,13 @@ TEST_P(SmallScreenTest, EveryControlCanBeClicked)
     EXPECT_TRUE(waitFor(entryDiffersFrom(atStart))) << "the entry field still shows XXXX";
 
     client_->click(controlCentreX, toggleCentreY);
-    const auto customOn = client_->waitForSteadyPicture([&](const Screenshot& shot) { return !toggleAsAt(atStart)(shot); });
+    const auto customOn =
+        client_->waitForSteadyPicture([&](const Screenshot& shot) { return !toggleAsAt(atStart)(shot); });
     ASSERT_TRUE(customOn) << "the toggle's caption did not change";
     // "Random" switches custom mode off and writes a secret of digits over the "XXXX" of custom mode.
     client_->click(controlCentreX, randomCentreY);
-    EXPECT_TRUE(waitFor([&](const Screenshot& shot) { return toggleAsAt(atStart)(shot) && entryDiffersFrom(*customOn)(shot); }))
+    EXPECT_TRUE(waitFor(
+        [&](const Screenshot& shot) { return toggleAsAt(atStart)(shot) && entryDiffersFrom(*customOn)(shot); }))
         << "\"Random\" left custom mode on or wrote no secret";
 
     for (int button = 1; button < fourBulls; ++button) {
@@ -152,7 +156,7 @@ TEST_P(SmallScreenTest, LogScrollsIntoViewAndEscapeStillEndsTheProgram)
         return countPixels(shot, 840, 830, 70, 16, palette::black, scrolled) > 100
             && shot.pixel(lineOneX, lineOneY - scrolled) == palette::skyBlue;
     });
-    EXPECT_TRUE(victoryShows) << "after Page Down the window's foot, with the victory text and log line 1, does not show";
+    EXPECT_TRUE(victoryShows) << "after Page Down the window's foot, with the victory text and line 1, does not show";
 
     client_->pressKey(XK_Escape);
     const auto status = program_->waitForExit(30s);

@@ -78,8 +78,8 @@ protected:
     QString guessText() const { return QString::fromStdString(state().guess.text().utf8()); }
     static bool heard(QAccessible::Event type, QObject* object)
     {
-        return std::ranges::any_of(heardEvents,
-                                   [&](const HeardEvent& event) { return event.type == type && event.object == object; });
+        return std::ranges::any_of(
+            heardEvents, [&](const HeardEvent& event) { return event.type == type && event.object == object; });
     }
     QObject* boardObject() const { return board()->object(); }
     void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }

@@ -92,7 +92,8 @@ TEST_P(SmallScreen, EveryControlShowsAndTheLogScrollsIntoView)
 {
     const QRect visible = frame->viewport()->rect();
     for (QWidget* control : window.findChildren<QWidget*>())
-        EXPECT_TRUE(visible.contains(QRect(shownAt(control->pos()), control->size()))) << control->objectName().toStdString();
+        EXPECT_TRUE(visible.contains(QRect(shownAt(control->pos()), control->size())))
+            << control->objectName().toStdString();
     EXPECT_TRUE(visible.contains(shownAt(QPoint(820, 630)))) << "log line 1";
 
     frame->verticalScrollBar()->setValue(frame->verticalScrollBar()->maximum());
