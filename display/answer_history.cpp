@@ -96,7 +96,7 @@ std::string describeCell(int codeNumber, CodeSet set, const std::vector<Answered
                 + std::to_string(strikingAnswer->response.bulls) + ':' + std::to_string(strikingAnswer->response.cows);
     }
     if (noCodeFits)
-        description += "\nno code fits the answers; Ctrl+Z takes back the last answer";
+        description += "\n" + std::string(noCodeFitsText);
     return description;
 }
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quaddig {
@@ -78,6 +79,9 @@ private:
     // Steps from the first that are done; the rest were taken back and can be given again.
     std::size_t done_ = 0;
 };
+
+// What the board says when an answer left no code in play.
+inline constexpr std::string_view noCodeFitsText = "no code fits the answers; Ctrl+Z takes back the last answer";
 
 // The text a person sees resting the pointer on a board cell: the code and its state in the game
 // that `answers` were given in. When no code fits the answers, every cell says so.

@@ -109,6 +109,9 @@ void MainWindow::createControls()
         const std::string name = "Button" + std::to_string(number);
         QPushButton* button = addButton(name.c_str(), responseCaption(response),
                                         firstResponseTop + responseSpacing * (number - 1), responseCaptionHeight);
+        button->setAccessibleName(spoken::responseName(response));
+        button->setAccessibleDescription(number == victoryButton ? spoken::victoryDescription()
+                                                                 : spoken::responseDescription(response));
         if (number == victoryButton)
             connect(button, &QPushButton::clicked, this, &MainWindow::victory);
         else
@@ -118,18 +121,23 @@ void MainWindow::createControls()
 
     newGameButton_ = addButton("Button15", QStringLiteral("New game"), 104, commandCaptionHeight);
     connect(newGameButton_, &QPushButton::clicked, this, &MainWindow::newGame);
+    newGameButton_->setAccessibleDescription(spoken::newGameDescription());
 
     entryField_ = new QLineEdit(placeholderSecret, this);
     entryField_->setObjectName(QStringLiteral("Edit1"));
     entryField_->setGeometry(840, 67, 81, 28);
     entryField_->setValidator(new FourCharacterValidator(entryField_));
     connect(entryField_, &QLineEdit::textEdited, this, [this] { history_.forgetTakenBack(); updateCommands(); });
+    entryField_->setAccessibleName(spoken::entryFieldName());
+    entryField_->setAccessibleDescription(spoken::entryFieldDescription());
 
     randomButton_ = addButton("Button16", QStringLiteral("Random"), 584, commandCaptionHeight);
     connect(randomButton_, &QPushButton::clicked, this, &MainWindow::drawRandomSecret);
+    randomButton_->setAccessibleDescription(spoken::randomDescription());
 
     customToggle_ = addButton("Button17", customOffCaption, 32, commandCaptionHeight);
     connect(customToggle_, &QPushButton::clicked, this, &MainWindow::toggleCustomMode);
+    customToggle_->setAccessibleDescription(spoken::customToggleDescription());
 }
 
 QAction* MainWindow::addCommand(const QString& text, const QList<QKeySequence>& keys, void (MainWindow::*command)())
@@ -248,6 +256,7 @@ void MainWindow::paintEvent(QPaintEvent* event)
         const QRegion drawn = canvas_.takeDrawnArea() & rect();
         if (!(drawn - event->region()).isEmpty())
             update(drawn);
+        announceChange();
     }
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), canvas_.image());
@@ -283,6 +292,7 @@ void MainWindow::drawRandomSecret()
     newGameButton_->setEnabled(true);
     entryField_->setEnabled(true);
     customToggle_->setText(customOffCaption);
+    announceChange();
 }
 
 void MainWindow::toggleCustomMode()
@@ -296,6 +306,7 @@ void MainWindow::toggleCustomMode()
     newGameButton_->setEnabled(true);
     customToggle_->setText(customMode ? customOnCaption : customOffCaption);
     entryField_->setEnabled(!customMode);
+    announceChange();
 }
 
 void MainWindow::undo()
@@ -359,6 +370,12 @@ void MainWindow::showDrawing()
     const QRegion drawn = canvas_.takeDrawnArea();
     if (!drawn.isEmpty())
         update(drawn);
+    announceChange();
+}
+
+void MainWindow::announceChange()
+{
+    accessibleBoard_.announceChange();
 }
 
 } // namespace quaddig

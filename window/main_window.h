@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accessibility.h"
 #include "image_canvas.h"
 #include "program.h"
 
@@ -78,6 +79,8 @@ private:
     void updateCommands();
     // Shows again what the last move drew.
     void showDrawing();
+    // Tells assistive technology that what the window shows changed.
+    void announceChange();
 
     const ProgramDescription& program_;
     std::function<void()> quit_;
@@ -85,6 +88,7 @@ private:
     ImageCanvas canvas_;
     GameScreen screen_;
     AnswerHistory history_;
+    AccessibleBoard accessibleBoard_{screen_, this};
     bool firstGameStarted_ = false;
 
     std::array<QPushButton*, responseButtonCount> responseButtons_{};

@@ -2,8 +2,10 @@
 
 #include "command_line.h"
 #include "main_window.h"
+#include "window_placement.h"
 
 #include <QApplication>
+#include <QScrollArea>
 
 #include <cstdio>
 
@@ -39,7 +41,7 @@ int runProgram(int argc, char** argv, const ProgramDescription& program)
     QGuiApplication::setDesktopFileName(QString::fromLatin1(program.desktopId));
     ClockSeededRandom random;
     MainWindow window(program, random, [] { QCoreApplication::exit(0); });
-    window.show();
+    const std::unique_ptr<QScrollArea> smallScreenFrame = showPlaced(window, availableAreaAt(window));
     return QApplication::exec();
 }
 

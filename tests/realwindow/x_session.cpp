@@ -113,13 +113,14 @@ std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds timeout)
     return exitStatus_;
 }
 
-VirtualDisplay::VirtualDisplay()
+VirtualDisplay::VirtualDisplay(int screenWidth, int screenHeight)
 {
+    const std::string screenSize = std::to_string(screenWidth) + 'x' + std::to_string(screenHeight) + "x24";
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
     server_.emplace(std::vector<std::string>{XVFB_PATH, "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0",
-                                             "1600x1200x24", "-nolisten", "tcp"},
+                                             screenSize, "-nolisten", "tcp"},
                     std::vector<std::string>{}, pipeEnds[1], true);
     close(pipeEnds[1]);
     const std::string number = readDisplayNumber(pipeEnds[0], 15s);

@@ -36,10 +36,11 @@ private:
     std::optional<int> exitStatus_;
 };
 
-// Xvfb on a display number of its own choosing, stopped when this object goes.
+// Xvfb on a display number of its own choosing, with one screen of this size, stopped when this
+// object goes.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    explicit VirtualDisplay(int screenWidth = 1600, int screenHeight = 1200);
     const std::string& name() const { return name_; }
 
 private:

@@ -1,0 +1,159 @@
+// Where the window opens: at its own place on a screen large enough, inside a scrolling frame on
+// a screen too small for it, with the same controls, focus and Escape rule.
+
+#include "window/main_window.h"
+#include "window/window_placement.h"
+
+#include "support/scripted_random.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace quaddig {
+namespace {
+
+using testing::ScriptedRandom;
+
+constexpr QRect ownPlace{304, 33, 962, 887};
+constexpr int scrollBarExtent = 14;
+
+TEST(WindowPlacement, KeepsItsPlaceWhereItFitsAndScrollsWhereItDoesNot)
+{
+    struct Case {
+        const char* screen;
+        QRect availableArea;
+        WindowPlacement expected;
+    };
+    const Case cases[] = {
+        {"1600 x 1200", {0, 0, 1600, 1200}, {false, {304, 33}, {962, 887}}},
+        {"1920 x 1080 under a top bar", {0, 27, 1920, 1053}, {false, {304, 33}, {962, 887}}},
+        {"1280 x 1024", {0, 0, 1280, 1024}, {false, {304, 33}, {962, 887}}},
+        {"1100 x 1000, too narrow at its place", {0, 0, 1100, 1000}, {false, {122, 33}, {962, 887}}},
+        {"a second screen right of the first", {1920, 0, 1920, 1200}, {false, {1920, 33}, {962, 887}}},
+        {"1366 x 768", {0, 0, 1366, 768}, {true, {0, 0}, {976, 720}}},
+        {"1536 x 864 at 125 %", {0, 0, 1229, 691}, {true, {0, 0}, {976, 643}}},
+        {"1024 x 600 under a top bar", {0, 24, 1024, 576}, {true, {0, 24}, {976, 528}}},
+        {"800 x 600", {0, 0, 800, 600}, {true, {0, 0}, {784, 552}}},
+    };
+    for (const Case& c : cases) {
+        const WindowPlacement placement = placeWindow(ownPlace, c.availableArea, scrollBarExtent);
+        EXPECT_EQ(placement.scrolls, c.expected.scrolls) << c.screen;
+        EXPECT_EQ(placement.position, c.expected.position) << c.screen;
+        EXPECT_EQ(placement.size, c.expected.size) << c.screen;
+    }
+}
+
+class SmallScreen : public ::testing::TestWithParam<const ProgramDescription*> {
+protected:
+    void SetUp() override
+    {
+        frame = showPlaced(window, QRect(0, 0, 1366, 768));
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    }
+
+    void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+    void pressEscape()
+    {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : frame.get(), Qt::Key_Escape);
+    }
+    // Where a point of the window shows in the frame's visible part.
+    QPoint shownAt(QPoint windowPoint) const { return window.mapTo(frame->viewport(), windowPoint); }
+
+    ScriptedRandom random;
+    int quitCount = 0;
+    MainWindow window{*GetParam(), random, [this] { ++quitCount; }};
+    std::unique_ptr<QScrollArea> frame;
+};
+
+TEST_P(SmallScreen, FrameHoldsTheWindowAtItsSizeWithItsTitleAndIcon)
+{
+    EXPECT_TRUE(frame->isWindow());
+    EXPECT_FALSE(window.isWindow());
+    EXPECT_EQ(frame->windowTitle(), QString::fromUtf8(GetParam()->title));
+    EXPECT_EQ(frame->windowIcon().cacheKey(), window.windowIcon().cacheKey());
+    EXPECT_EQ(window.size(), QSize(962, 887));
+    EXPECT_LE(frame->height(), 768);
+    EXPECT_LE(frame->width(), 1366);
+    EXPECT_FALSE(frame->horizontalScrollBar()->isVisible()) << "the window's whole width shows";
+    EXPECT_TRUE(frame->verticalScrollBar()->isVisible());
+}
+
+TEST_P(SmallScreen, EveryControlShowsAndTheLogScrollsIntoView)
+{
+    const QRect visible = frame->viewport()->rect();
+    for (QWidget* control : window.findChildren<QWidget*>())
+        EXPECT_TRUE(visible.contains(QRect(shownAt(control->pos()), control->size())))
+            << control->objectName().toStdString();
+    EXPECT_TRUE(visible.contains(shownAt(QPoint(820, 630)))) << "log line 1";
+
+    frame->verticalScrollBar()->setValue(frame->verticalScrollBar()->maximum());
+    EXPECT_EQ(shownAt(QPoint(961, 886)), visible.bottomRight()) << "the window's last pixel";
+    QApplication::processEvents();
+    const QImage shown = frame->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect logPart(shownAt(QPoint(0, 590)), QPoint(831, visible.bottom()));
+    EXPECT_EQ(shown.copy(logPart), window.canvas().image().copy(QRect(QPoint(0, 590), logPart.size())))
+        << "board and log pixel for pixel";
+}
+
+TEST_P(SmallScreen, FocusStartsOnTheFirstAnswerAndTabsAsAlone)
+{
+    EXPECT_EQ(QApplication::focusWidget(), window.responseButton(1));
+    QStringList order;
+    for (int step = 0; step < 18; ++step) {
+        QWidget* focused = QApplication::focusWidget();
+        order << focused->objectName();
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    // "New game" is disabled until "Random" or the toggle; Tab from the toggle comes round.
+    EXPECT_EQ(order.join(' ').toStdString(), "Button1 Button2 Button3 Button4 Button5 Button6 Button7 Button8 Button9 "
+                                             "Button10 Button11 Button12 Button13 Button14 Edit1 Button16 Button17 "
+                                             "Button1");
+}
+
+TEST_P(SmallScreen, EscapeEndsTheProgramFromTheSameControlsAsAlone)
+{
+    click(window.customToggle());
+    click(window.customToggle());
+    ASSERT_TRUE(window.newGameButton()->isEnabled());
+    // Where the focus stands when Escape is pressed, and whether it ends the program; nullptr is
+    // the window itself, with no control focused.
+    const std::pair<QWidget*, bool> focusAndEnd[] = {
+        {window.responseButton(1), true}, {window.responseButton(14), true}, {window.newGameButton(), true},
+        {nullptr, true},                  {window.responseButton(2), false}, {window.responseButton(13), false},
+        {window.randomButton(), false},   {window.entryField(), false},      {window.customToggle(), false},
+    };
+    for (const auto& [focused, ends] : focusAndEnd) {
+        if (focused != nullptr)
+            focused->setFocus();
+        else
+            QApplication::focusWidget()->clearFocus();
+        const QString name = focused ? focused->objectName() : QStringLiteral("the window");
+        ASSERT_EQ(QApplication::focusWidget(), focused) << name.toStdString();
+        quitCount = 0;
+        pressEscape();
+        EXPECT_EQ(quitCount, ends ? 1 : 0) << "Escape on " << name.toStdString();
+    }
+}
+
+TEST_P(SmallScreen, WindowOutlivesItsFrame)
+{
+    frame.reset();
+    EXPECT_TRUE(window.isWindow());
+    EXPECT_EQ(window.responseButton(1)->text(), "Б= 0  К= 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, SmallScreen, ::testing::Values(&quaddigProgram(), &quaddig2Program()),
+                         [](const auto& info) { return std::string(info.param->title); });
+
+} // namespace
+} // namespace quaddig

@@ -1,0 +1,253 @@
+#include "accessibility.h"
+
+#include "display/answer_history.h"
+#include "display/game_log.h"
+
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace quaddig {
+namespace spoken {
+namespace {
+
+QString counted(int count, const char* singular, const char* plural)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? singular : plural));
+}
+
+} // namespace
+
+QString responseName(Response response)
+{
+    return counted(response.bulls, "bull", "bulls") + QStringLiteral(", ") + counted(response.cows, "cow", "cows");
+}
+
+QString responseDescription(Response response)
+{
+    return QStringLiteral("Answers the guess: %1 in the right place, %2 in the wrong place")
+        .arg(counted(response.bulls, "right digit", "right digits"), counted(response.cows, "digit", "digits"));
+}
+
+QString victoryDescription()
+{
+    return QStringLiteral("Answers that the guess is the secret: the program writes Victory");
+}
+
+QString entryFieldName()
+{
+    return QStringLiteral("Secret");
+}
+
+QString entryFieldDescription()
+{
+    return QStringLiteral("Up to four characters that New game scores the guesses against; "
+                          "XXXX while only you know the secret");
+}
+
+QString customToggleDescription()
+{
+    return QStringLiteral("Custom on: the secret is only in your head and the log shows your answers. "
+                          "Custom off: the log shows each guess's score against the secret");
+}
+
+QString newGameDescription()
+{
+    return QStringLiteral("Starts a new game with the secret in the entry field");
+}
+
+QString randomDescription()
+{
+    return QStringLiteral("Draws a secret at random into the entry field and switches custom mode off; "
+                          "the game goes on");
+}
+
+} // namespace spoken
+
+namespace {
+
+// The board with the log beside it, in screen coordinates: the window from the board's top-left
+// corner on, the controls included.
+QRect boardAndLogArea(const QWidget& window)
+{
+    const QPoint lastPixel(window.width() - 1, window.height() - 1);
+    return QRect(window.mapToGlobal(QPoint(10, 10)), window.mapToGlobal(lastPixel));
+}
+
+// The board's interface: read-only text, the log, with the state of the game as its description.
+class BoardInterface final : public QAccessibleObject, public QAccessibleTextInterface {
+public:
+    BoardInterface(AccessibleBoard* board, QWidget* window) : QAccessibleObject(board), board_(board), window_(window)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+    }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(window_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QRect rect() const override { return window_ ? boardAndLogArea(*window_) : QRect(); }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        state.multiLine = true;
+        state.invisible = window_ == nullptr || !window_->isVisible();
+        return state;
+    }
+    QString text(QAccessible::Text type) const override
+    {
+        if (board_ == nullptr)
+            return {};
+        switch (type) {
+        case QAccessible::Name:
+            return AccessibleBoard::name();
+        case QAccessible::Description:
+            return board_->description();
+        case QAccessible::Value:
+            return board_->logText();
+        default:
+            return {};
+        }
+    }
+
+    // The text: the log, which the reader cannot select or edit.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return logText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(logText().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    QString logText() const { return board_ ? board_->logText() : QString(); }
+
+    QPointer<AccessibleBoard> board_;
+    QPointer<QWidget> window_;
+};
+
+// The window's interface as Qt gives it, with the board as its last child.
+class WindowInterface final : public QAccessibleWidget {
+public:
+    WindowInterface(QWidget* window, QAccessible::Role role, AccessibleBoard* board)
+        : QAccessibleWidget(window, role), board_(board)
+    {
+    }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + (board_ ? 1 : 0); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (board_ && index == QAccessibleWidget::childCount())
+            return QAccessible::queryAccessibleInterface(board_);
+        return QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (board_ && child != nullptr && child->object() == board_)
+            return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(child);
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        if (QAccessibleInterface* control = QAccessibleWidget::childAt(x, y))
+            return control;
+        QAccessibleInterface* board = board_ ? QAccessible::queryAccessibleInterface(board_) : nullptr;
+        return board != nullptr && board->rect().contains(x, y) ? board : nullptr;
+    }
+
+private:
+    QPointer<AccessibleBoard> board_;
+};
+
+} // namespace
+
+AccessibleBoard::AccessibleBoard(const GameScreen& screen, QWidget* window)
+    : QObject(window), window_(window), screen_(screen)
+{
+    // Qt gives the window the interface of a plain widget, which knows only child widgets: ours
+    // replaces it, keeping its role.
+    QAccessibleInterface* standard = QAccessible::queryAccessibleInterface(window);
+    const QAccessible::Role role = standard != nullptr ? standard->role() : QAccessible::Client;
+    if (standard != nullptr)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(standard));
+    QAccessible::registerAccessibleInterface(new WindowInterface(window, role, this));
+    QAccessible::registerAccessibleInterface(new BoardInterface(this, window));
+}
+
+QString AccessibleBoard::name()
+{
+    return QStringLiteral("Board and log");
+}
+
+QString AccessibleBoard::description() const
+{
+    const std::vector<PlacedText> texts = screen_.picture().texts();
+    if (texts.empty())
+        return QStringLiteral("The first game starts when the window shows");
+    const GameState& state = screen_.game().state();
+    QString description = QStringLiteral("Guess %1: %2. ")
+                              .arg(state.turnIndex + 1)
+                              .arg(QString::fromStdString(state.guess.text().utf8()));
+    if (state.survivorCount == 0)
+        description += QStringLiteral("0 codes in play: ") + QString::fromUtf8(noCodeFitsText);
+    else
+        description += state.survivorCount == 1 ? QStringLiteral("1 code in play")
+                                                 : QStringLiteral("%1 codes in play").arg(state.survivorCount);
+    const bool victoryWritten =
+        std::ranges::any_of(texts, [](const PlacedText& text) { return text.text == victoryText; });
+    if (victoryWritten)
+        description += QStringLiteral(". Victory!");
+    return description;
+}
+
+QString AccessibleBoard::logText() const
+{
+    QStringList lines;
+    for (const std::string& line : screen_.logLines())
+        lines << QString::fromStdString(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+void AccessibleBoard::announceChange()
+{
+    const QString description = this->description();
+    if (description != announcedDescription_) {
+        announcedDescription_ = description;
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    const QString log = logText();
+    if (log != announcedLog_) {
+        if (log.startsWith(announcedLog_)) {
+            QAccessibleTextInsertEvent event(this, int(announcedLog_.size()), log.mid(announcedLog_.size()));
+            QAccessible::updateAccessibility(&event);
+        } else {
+            QAccessibleTextUpdateEvent event(this, 0, announcedLog_, log);
+            QAccessible::updateAccessibility(&event);
+        }
+        announcedLog_ = log;
+    }
+}
+
+} // namespace quaddig
