@@ -6,8 +6,12 @@
 #include "display/palette.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -44,19 +48,70 @@ QString responseCaption(Response response)
     return QStringLiteral("Б= %1  К= %2").arg(response.bulls).arg(response.cows);
 }
 
-// Keeps the first four characters of whatever is typed or pasted: characters, not UTF-16 units.
+constexpr int entryLength = 4;
+
+int characterCount(const QString& text)
+{
+    return int(text.toStdU32String().size());
+}
+
+// Refuses any change that would leave more than four characters, as a maximum length does, but
+// counts characters rather than UTF-16 units. A refused change leaves the text and its undo
+// history as they were.
 class FourCharacterValidator final : public QValidator {
 public:
     using QValidator::QValidator;
 
-    State validate(QString& input, int& position) const override
+    State validate(QString& input, int&) const override
     {
-        const std::u32string characters = input.toStdU32String();
-        if (characters.size() > 4) {
-            input = QString::fromStdU32String(characters.substr(0, 4));
-            position = std::min(position, int(input.size()));
+        return characterCount(input) > entryLength ? Invalid : Acceptable;
+    }
+};
+
+// The entry field: a paste inserts as many of the pasted characters as fit, where the validator
+// alone would refuse the whole paste.
+class EntryField final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event != QKeySequence::Paste)
+            return QLineEdit::keyPressEvent(event);
+        pasteWhatFits(QClipboard::Clipboard);
+        event->accept();
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        const bool selectionPaste = event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()
+            && !isReadOnly() && rect().contains(event->position().toPoint());
+        if (!selectionPaste)
+            return QLineEdit::mouseReleaseEvent(event);
+        pasteWhatFits(QClipboard::Selection);
+        event->accept();
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        QMenu* menu = createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+            paste->disconnect();
+            connect(paste, &QAction::triggered, this, [this] { pasteWhatFits(QClipboard::Clipboard); });
         }
-        return Acceptable;
+        menu->popup(event->globalPos());
+    }
+
+private:
+    void pasteWhatFits(QClipboard::Mode mode)
+    {
+        if (isReadOnly())
+            return;
+        const int room = entryLength - characterCount(text()) + characterCount(selectedText());
+        const std::u32string pasted = QApplication::clipboard()->text(mode).toStdU32String();
+        insert(QString::fromStdU32String(pasted.substr(0, std::size_t(std::max(room, 0)))));
     }
 };
 
@@ -107,7 +162,7 @@ void MainWindow::createControls()
     newGameButton_ = addButton("Button15", QStringLiteral("New game"), 104, commandCaptionHeight);
     connect(newGameButton_, &QPushButton::clicked, this, &MainWindow::newGame);
 
-    entryField_ = new QLineEdit(placeholderSecret, this);
+    entryField_ = new EntryField(placeholderSecret, this);
     entryField_->setObjectName(QStringLiteral("Edit1"));
     entryField_->setGeometry(840, 67, 81, 28);
     entryField_->setValidator(new FourCharacterValidator(entryField_));
@@ -153,6 +208,9 @@ void MainWindow::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     painter.drawImage(event->rect(), canvas_.image(), event->rect());
+    // An enlarged window reaches past the picture: the rest is the window's silver background.
+    for (const QRect& uncovered : event->region() - canvas_.image().rect())
+        painter.fillRect(uncovered, QColor::fromRgb(palette::silver.pixel()));
 }
 
 void MainWindow::answer(Response response)

@@ -277,6 +277,33 @@ TEST_P(RealWindowTest, EscapeOnRandomKeepsThePlayGoing)
     expectExitWithStatusZero();
 }
 
+TEST_P(RealWindowTest, WindowDestroyedFromOutsideEndsTheProgram)
+{
+    client_->destroyWindow();
+    expectExitWithStatusZero();
+}
+
+// Past the picture, which ends at 1100 pixels both ways, the window shows its silver background.
+TEST_P(RealWindowTest, EnlargedWindowIsSilverBeyondThePicture)
+{
+    constexpr int pictureSize = 1100;
+    client_->resize(1400, 1180);
+    const auto beyond = [](const Screenshot& shot, int x, int y) {
+        return x < shot.width() && y < shot.height() && shot.pixel(x, y) == palette::silver;
+    };
+    const auto enlarged = client_->waitForSteadyPicture([&](const Screenshot& shot) {
+        return shot.width() == 1400 && shot.height() == 1180;
+    });
+    ASSERT_TRUE(enlarged) << "the window did not take the size of 1400 x 1180";
+    int wrong = 0;
+    for (int y = 0; y < enlarged->height(); y += 7)
+        for (int x = 0; x < enlarged->width(); x += 7)
+            if ((x >= pictureSize || y >= pictureSize) && !beyond(*enlarged, x, y))
+                ++wrong;
+    EXPECT_EQ(wrong, 0) << "pixels beyond the picture that are not silver";
+    expectNewGamePicture("in the enlarged window");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPrograms, RealWindowTest, ::testing::ValuesIn(programCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -223,6 +223,24 @@ int XClient::height() const
     return attributes.height;
 }
 
+void XClient::resize(int width, int height)
+{
+    XResizeWindow(display_, window_, unsigned(width), unsigned(height));
+    XSync(display_, False);
+}
+
+void XClient::destroyWindow()
+{
+    XDestroyWindow(display_, window_);
+    XSync(display_, False);
+}
+
+void XClient::killClient()
+{
+    XKillClient(display_, window_);
+    XSync(display_, False);
+}
+
 void XClient::click(int clientX, int clientY)
 {
     int rootX = 0, rootY = 0;

@@ -81,6 +81,13 @@ public:
     int width() const;
     int height() const;
 
+    // What a window manager or `xdotool windowsize` does: the window takes the size asked for.
+    void resize(int width, int height);
+    // What `xdotool windowclose` does: the window is destroyed from outside the program.
+    void destroyWindow();
+    // What `xdotool windowkill` does: the server drops the program's connection.
+    void killClient();
+
     void click(int clientX, int clientY);
     void pressKey(unsigned long keySymbol, unsigned long heldModifierSymbol = 0);
     void typeDigits(const std::string& digits);
