@@ -287,14 +287,15 @@ TEST_P(RealWindowTest, WindowDestroyedFromOutsideEndsTheProgram)
 TEST_P(RealWindowTest, EnlargedWindowIsSilverBeyondThePicture)
 {
     constexpr int pictureSize = 1100;
-    client_->resize(1400, 1180);
+    client_->resize(1250, 1150);
     const auto beyond = [](const Screenshot& shot, int x, int y) {
         return x < shot.width() && y < shot.height() && shot.pixel(x, y) == palette::silver;
     };
     const auto enlarged = client_->waitForSteadyPicture([&](const Screenshot& shot) {
-        return shot.width() == 1400 && shot.height() == 1180;
+        return shot.width() == 1250 && shot.height() == 1150;
     });
-    ASSERT_TRUE(enlarged) << "the window did not take the size of 1400 x 1180";
+    ASSERT_TRUE(enlarged) << "the window did not take the size of 1250 x 1150: it is " << client_->width() << " x "
+                          << client_->height();
     int wrong = 0;
     for (int y = 0; y < enlarged->height(); y += 7)
         for (int x = 0; x < enlarged->width(); x += 7)

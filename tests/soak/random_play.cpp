@@ -45,10 +45,16 @@ Colour colourOf(QRgb pixel)
     return {std::uint8_t(qRed(pixel)), std::uint8_t(qGreen(pixel)), std::uint8_t(qBlue(pixel))};
 }
 
-Colour pixelOf(const QImage& image, int x, int y)
-{
-    return colourOf(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]);
-}
+// Reads the pixels of a 32-bit image, looked up once: the checks read millions of them.
+class Pixels {
+public:
+    explicit Pixels(const QImage& image) : bits_(image.constBits()), stride_(image.bytesPerLine()) {}
+    Colour at(int x, int y) const { return colourOf(reinterpret_cast<const QRgb*>(bits_ + y * stride_)[x]); }
+
+private:
+    const uchar* bits_;
+    qsizetype stride_;
+};
 
 // Whether a list slot holds the code that the model writes as `text`.
 bool holds(Code code, const std::string& text)
@@ -505,20 +511,20 @@ void RandomPlay::checkSecretInPlay()
 // against the model's picture.
 void RandomPlay::checkDrawnMove()
 {
-    const QImage& image = window_.canvas().image();
+    const Pixels image(window_.canvas().image());
     for (int number = 0; number < 10000; ++number) {
-        const Colour seen = pixelOf(image, 8 * (number / 100) + 13, 8 * (number % 100) + 13);
+        const Colour seen = image.at(8 * (number / 100) + 13, 8 * (number % 100) + 13);
         if (seen != model_.cellColours[std::size_t(number)]) {
             fail("the cell of " + codeText(number).utf8() + " is " + describe(seen) + ", the model has it "
                  + describe(model_.cellColours[std::size_t(number)]) + " from " + model_.cellPaintedBy[std::size_t(number)]);
             return;
         }
     }
-    const QImage& expected = expectedPicture_.image();
+    const Pixels expected(expectedPicture_.image());
     for (const ModelText& text : model_.textsOfLastMove) {
         for (int y = text.area.top(); y <= text.area.bottom(); ++y)
             for (int x = text.area.left(); x <= text.area.right(); ++x)
-                if (pixelOf(image, x, y) != pixelOf(expected, x, y)) {
+                if (image.at(x, y) != expected.at(x, y)) {
                     fail("the picture does not show \"" + text.text + "\" at (" + std::to_string(text.x) + ", "
                          + std::to_string(text.y) + ") on " + describe(text.box) + (text.bold ? " in bold" : "")
                          + ": pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") differs");
@@ -535,9 +541,9 @@ void RandomPlay::checkWholePicture()
         if (std::memcmp(image.constScanLine(y), expected.constScanLine(y), std::size_t(image.width()) * 4) == 0)
             continue;
         for (int x = 0; x < image.width(); ++x)
-            if (pixelOf(image, x, y) != pixelOf(expected, x, y)) {
+            if (Pixels(image).at(x, y) != Pixels(expected).at(x, y)) {
                 fail("the picture differs from the model's at (" + std::to_string(x) + ", " + std::to_string(y)
-                     + "): " + describe(pixelOf(image, x, y)) + " instead of " + describe(pixelOf(expected, x, y)));
+                     + "): " + describe(Pixels(image).at(x, y)) + " instead of " + describe(Pixels(expected).at(x, y)));
                 return;
             }
     }
@@ -549,22 +555,24 @@ void RandomPlay::checkWhatTheWindowShows()
 {
     if (!window_.isVisible() || window_.isMinimized())
         return;
-    QTest::qWait(20);
-    const QImage shown = window_.screen()->grabWindow(window_.winId(), 0, 0, window_.width(), window_.height())
+    QTest::qWait(10);
+    const QImage shownImage = window_.screen()->grabWindow(window_.winId(), 0, 0, window_.width(), window_.height())
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32);
-    const QImage& picture = window_.canvas().image();
+    const Pixels shown(shownImage);
+    const QImage& pictureImage = window_.canvas().image();
+    const Pixels picture(pictureImage);
     QRegion uncovered(window_.rect());
     for (const QWidget* control : window_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (control->isVisible())
             uncovered -= control->geometry();
-    for (const QRect& area : uncovered & QRect(QPoint(), shown.size()))
+    for (const QRect& area : uncovered & QRect(QPoint(), shownImage.size()))
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x) {
-                const bool inPicture = x < picture.width() && y < picture.height();
-                const Colour expected = inPicture ? pixelOf(picture, x, y) : palette::silver;
-                if (pixelOf(shown, x, y) != expected) {
-                    fail("the window shows " + describe(pixelOf(shown, x, y)) + " at (" + std::to_string(x) + ", "
+                const bool inPicture = x < pictureImage.width() && y < pictureImage.height();
+                const Colour expected = inPicture ? picture.at(x, y) : palette::silver;
+                if (shown.at(x, y) != expected) {
+                    fail("the window shows " + describe(shown.at(x, y)) + " at (" + std::to_string(x) + ", "
                          + std::to_string(y) + ") where its picture is " + describe(expected)
                          + (inPicture ? "" : " (the background beyond the picture)"));
                     return;
