@@ -111,7 +111,19 @@ private:
             return;
         const int room = entryLength - characterCount(text()) + characterCount(selectedText());
         const std::u32string pasted = QApplication::clipboard()->text(mode).toStdU32String();
+        closeUndoStep();
         insert(QString::fromStdU32String(pasted.substr(0, std::size_t(std::max(room, 0)))));
+        closeUndoStep();
+    }
+
+    // A paste is an undo step of its own, as in any QLineEdit. The field closes the step at
+    // hand whenever its cursor moves: it moves away and back.
+    void closeUndoStep()
+    {
+        const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+        const int length = selectionLength();
+        setCursorPosition(start == 0 ? int(text().size()) : 0);
+        setSelection(start, length);
     }
 };
 
