@@ -241,6 +241,21 @@ void XClient::killClient()
     XSync(display_, False);
 }
 
+std::optional<Screenshot> XClient::repaintFromScratch(Colour marker)
+{
+    XSetWindowBackground(display_, window_, marker.pixel() & 0xffffffu);
+    XClearArea(display_, window_, 0, 0, 0, 0, True);
+    XSetWindowBackgroundPixmap(display_, window_, None);
+    XSync(display_, False);
+    return waitForSteadyPicture([marker](const Screenshot& shot) {
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixel(x, y) == marker)
+                    return false;
+        return shot.width() > 0;
+    });
+}
+
 void XClient::click(int clientX, int clientY)
 {
     int rootX = 0, rootY = 0;
@@ -281,10 +296,13 @@ Screenshot XClient::capture() const
     if (image == nullptr)
         return Screenshot(0, 0, {});
     std::vector<std::uint32_t> pixels(std::size_t(captureWidth) * std::size_t(captureHeight));
-    for (int y = 0; y < captureHeight; ++y)
+    const bool plainRows = image->bits_per_pixel == 32 && image->byte_order == LSBFirst;
+    for (int y = 0; y < captureHeight; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image->data + std::ptrdiff_t(y) * image->bytes_per_line);
         for (int x = 0; x < captureWidth; ++x)
             pixels[std::size_t(y) * std::size_t(captureWidth) + std::size_t(x)] =
-                std::uint32_t(XGetPixel(image, x, y)) & 0xffffffu;
+                (plainRows ? row[x] : std::uint32_t(XGetPixel(image, x, y))) & 0xffffffu;
+    }
     XDestroyImage(image);
     return Screenshot(captureWidth, captureHeight, std::move(pixels));
 }
