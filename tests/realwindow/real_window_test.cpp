@@ -12,6 +12,8 @@
 
 #include <sys/wait.h>
 
+#include <cstdlib>
+
 #include <random>
 #include <sstream>
 
@@ -196,12 +198,23 @@ bool sameLeftOfControls(const Screenshot& first, const Screenshot& second)
     return true;
 }
 
+// In the sanitizer build a program that leaks ends with a status of its own, which no program
+// gives otherwise; the other builds ignore the options.
+constexpr int leakReportStatus = 23;
+
+std::string sanitizerOptions()
+{
+    const char* inherited = std::getenv("ASAN_OPTIONS");
+    return std::string("ASAN_OPTIONS=") + (inherited ? inherited : "") + ":exitcode=" + std::to_string(leakReportStatus);
+}
+
 class RealWindowTest : public ::testing::TestWithParam<ProgramCase> {
 protected:
     void SetUp() override
     {
         program_.emplace(std::vector<std::string>{GetParam().path},
-                         std::vector<std::string>{"DISPLAY=" + display_.name(), "QT_QPA_PLATFORM=xcb"});
+                         std::vector<std::string>{"DISPLAY=" + display_.name(), "QT_QPA_PLATFORM=xcb",
+                                                  sanitizerOptions()});
         client_.emplace(display_.name());
         ASSERT_TRUE(client_->waitForWindow(GetParam().caption, 60s)) << "no window captioned " << GetParam().caption;
         expectNewGamePicture("at start");
@@ -300,6 +313,17 @@ TEST_P(RealWindowTest, WindowDestroyedFromOutsideEndsTheProgram)
 {
     client_->destroyWindow();
     expectExitWithStatusZero();
+}
+
+// A lost display ends the program at once (Qt's own status 1). In the sanitizer build nothing
+// may be reported as leaked then.
+TEST_P(RealWindowTest, LostDisplayEndsTheProgramWithoutALeakReport)
+{
+    client_->killClient();
+    const auto status = program_->waitForExit(30s);
+    ASSERT_TRUE(status.has_value()) << "the program still runs without its display";
+    ASSERT_TRUE(WIFEXITED(*status)) << "the program died of signal " << WTERMSIG(*status);
+    EXPECT_NE(WEXITSTATUS(*status), leakReportStatus) << "LeakSanitizer reported a leak; its report is above";
 }
 
 // Past the picture, which ends at 1100 pixels both ways, the window shows its silver background.
