@@ -97,9 +97,11 @@ protected:
     {
         QMenu* menu = createStandardContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-            paste->disconnect();
-            connect(paste, &QAction::triggered, this, [this] { pasteWhatFits(QClipboard::Clipboard); });
+        for (QAction* action : menu->actions()) {
+            if (action->text().section(u'\t', 0, 0) != QLineEdit::tr("&Paste"))
+                continue;
+            action->disconnect();
+            connect(action, &QAction::triggered, this, [this] { pasteWhatFits(QClipboard::Clipboard); });
         }
         menu->popup(event->globalPos());
     }

@@ -151,17 +151,15 @@ int countCells(const Screenshot& shot, std::optional<Colour> colour)
     return count;
 }
 
-// Empty where the two are alike, apart from the entry field, whose cursor blinks; else how many
-// pixels differ and where the first one is.
+// Empty where the two are alike as far as both reach, apart from the entry field, whose cursor
+// blinks; else how many pixels differ and where the first one is.
 std::string describePixelDifferences(const Screenshot& first, const Screenshot& second)
 {
     const auto inEntryField = [](int x, int y) { return x >= 840 && x < 840 + 81 && y >= 67 && y < 67 + 28; };
-    if (first.width() != second.width() || first.height() != second.height())
-        return "the sizes differ";
     int differences = 0;
     std::string firstDifference;
-    for (int y = 0; y < first.height(); ++y)
-        for (int x = 0; x < first.width(); ++x)
+    for (int y = 0; y < std::min(first.height(), second.height()); ++y)
+        for (int x = 0; x < std::min(first.width(), second.width()); ++x)
             if (first.pixel(x, y) != second.pixel(x, y) && !inEntryField(x, y) && ++differences == 1)
                 firstDifference = " the first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
     return differences == 0 ? std::string() : std::to_string(differences) + " pixels differ," + firstDifference;
@@ -349,8 +347,8 @@ TEST_P(RealWindowTest, EnlargedWindowIsSilverBeyondThePicture)
 }
 
 // Random play through real input. Every few dozen events and at the end, what the window shows
-// must be what the program paints when asked to paint the whole window anew from its picture:
-// a move whose drawing never reached the screen shows as a difference.
+// must be what the program paints when it paints the whole window anew from its picture: a move
+// whose drawing never reached the screen shows as a difference.
 TEST_P(RealWindowTest, ShowsItsPictureThroughRandomPlay)
 {
     constexpr int eventCount = 1200;
@@ -379,7 +377,8 @@ TEST_P(RealWindowTest, ShowsItsPictureThroughRandomPlay)
             continue;
         const auto shown = client_->waitForSteadyPicture([](const Screenshot&) { return true; });
         ASSERT_TRUE(shown) << "the window never settled after event " << event;
-        const auto repainted = client_->repaintFromScratch(marker);
+        // The width goes one pixel up and down by turns, so that each check paints anew.
+        const auto repainted = client_->repaintInNewSize(marker, shown->width() == 962 ? 963 : 962, shown->height());
         ASSERT_TRUE(repainted) << "the window was not painted anew after event " << event;
         ASSERT_EQ(describePixelDifferences(*shown, *repainted), "")
             << "after event " << event << " the window does not show its picture";

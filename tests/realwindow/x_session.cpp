@@ -241,18 +241,21 @@ void XClient::killClient()
     XSync(display_, False);
 }
 
-std::optional<Screenshot> XClient::repaintFromScratch(Colour marker)
+std::optional<Screenshot> XClient::repaintInNewSize(Colour marker, int newWidth, int newHeight)
 {
     XSetWindowBackground(display_, window_, marker.pixel() & 0xffffffu);
-    XClearArea(display_, window_, 0, 0, 0, 0, True);
+    XClearArea(display_, window_, 0, 0, 0, 0, False);
     XSetWindowBackgroundPixmap(display_, window_, None);
+    XResizeWindow(display_, window_, unsigned(newWidth), unsigned(newHeight));
     XSync(display_, False);
-    return waitForSteadyPicture([marker](const Screenshot& shot) {
+    return waitForSteadyPicture([=](const Screenshot& shot) {
+        if (shot.width() != newWidth || shot.height() != newHeight)
+            return false;
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x)
                 if (shot.pixel(x, y) == marker)
                     return false;
-        return shot.width() > 0;
+        return true;
     });
 }
 

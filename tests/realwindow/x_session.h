@@ -93,10 +93,11 @@ public:
     void typeDigits(const std::string& digits);
 
     Screenshot capture() const;
-    // The window as the program paints it anew from what it keeps: the server fills the window
-    // with `marker` and asks the program to paint all of it, as when a covering window goes
-    // away; the picture once no pixel of the marker is left. Nothing on timeout.
-    std::optional<Screenshot> repaintFromScratch(Colour marker);
+    // The window as the program paints all of it anew from what it keeps: the server fills the
+    // window with `marker` and gives it a new size, and with it a new backing store to paint
+    // (an expose alone would only show again what Qt keeps of the screen); the window once it
+    // has the new size and no pixel of the marker is left. Nothing on timeout.
+    std::optional<Screenshot> repaintInNewSize(Colour marker, int newWidth, int newHeight);
     // Captures until two captures in a row agree and `ready` holds for them; nothing on timeout.
     template <typename Predicate>
     std::optional<Screenshot> waitForSteadyPicture(Predicate ready, std::chrono::milliseconds timeout = 10s) const

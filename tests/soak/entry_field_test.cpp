@@ -7,10 +7,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace quaddig::soak {
 namespace {
@@ -115,6 +119,24 @@ TEST_F(EntryFieldTest, APasteInsertsAsManyCharactersAsFit)
             EXPECT_EQ(entry->text(), before) << "undo of pasting " << c.pasted.toStdString();
         }
     }
+}
+
+TEST_F(EntryFieldTest, TheContextMenusPasteInsertsWhatFits)
+{
+    prepare("12", Place::end);
+    QApplication::clipboard()->setText("345");
+    const QPoint centre = entry->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, centre, entry->mapToGlobal(centre));
+    QApplication::sendEvent(entry, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no context menu";
+    const auto actions = menu->actions();
+    const auto paste = std::ranges::find_if(
+        actions, [](const QAction* action) { return action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste"); });
+    ASSERT_NE(paste, actions.end()) << "the context menu has no paste";
+    (*paste)->trigger();
+    menu->close();
+    EXPECT_EQ(entry->text(), "1234");
 }
 
 } // namespace
