@@ -24,6 +24,17 @@ std::u32string wide(const std::string& digits)
     return {digits.begin(), digits.end()};
 }
 
+// A code's four characters, without taking memory: the filters score thousands of codes a turn.
+std::array<char32_t, 4> wideCode(const std::string& code)
+{
+    return {char32_t(code[0]), char32_t(code[1]), char32_t(code[2]), char32_t(code[3])};
+}
+
+std::u32string_view viewOf(const std::array<char32_t, 4>& characters)
+{
+    return {characters.data(), characters.size()};
+}
+
 std::string utf8(const std::u32string& text)
 {
     return QString::fromStdU32String(text).toStdString();
@@ -93,22 +104,27 @@ void SharedDraws::takeSeeding()
     record_.pop_front();
 }
 
-std::array<int, 2> markingScore(const std::u32string& probe, const std::u32string& target)
+std::array<int, 2> markingScore(std::u32string_view probe, std::u32string_view target)
 {
-    std::u32string markedProbe = probe.substr(0, 4);
-    std::u32string markedTarget = target.substr(0, 4);
+    const std::size_t probeLength = std::min<std::size_t>(probe.size(), 4);
+    const std::size_t targetLength = std::min<std::size_t>(target.size(), 4);
+    std::array<char32_t, 4> markedProbe{};
+    std::array<char32_t, 4> markedTarget{};
+    std::copy_n(probe.begin(), probeLength, markedProbe.begin());
+    std::copy_n(target.begin(), targetLength, markedTarget.begin());
     int bulls = 0;
     int cows = 0;
-    for (std::size_t i = 0; i < markedProbe.size() && i < markedTarget.size(); ++i) {
+    for (std::size_t i = 0; i < probeLength && i < targetLength; ++i) {
         if (probe[i] == target[i]) {
             ++bulls;
             markedProbe[i] = probeBullMark;
             markedTarget[i] = targetUsedMark;
         }
     }
-    for (std::size_t i = 0; i < markedProbe.size(); ++i) {
-        const std::size_t j = markedTarget.find(markedProbe[i]);
-        if (j != std::u32string::npos && j != i) {
+    for (std::size_t i = 0; i < probeLength; ++i) {
+        const auto* found = std::find(markedTarget.begin(), markedTarget.begin() + targetLength, markedProbe[i]);
+        const std::size_t j = std::size_t(found - markedTarget.begin());
+        if (j < targetLength && j != i) {
             ++cows;
             markedTarget[j] = targetUsedMark;
         }
@@ -122,6 +138,7 @@ ReferenceModel::ReferenceModel(const ModelRules& rules, SharedDraws& draws, Imag
       cellColours(10000, palette::silver),
       cellPaintedBy(10000, "nothing"),
       rules_(rules),
+      codeSet_(writeOutCodeSet()),
       draws_(draws),
       picture_(picture)
 {
@@ -142,7 +159,7 @@ void ReferenceModel::firstPaint()
         for (int row = 0; row < 100; ++row)
             paintCell(fourDigits(column * 100 + row), "the grid");
     setBrush(palette::skyBlue);
-    for (const std::string& code : codeSet())
+    for (const std::string& code : codeSet_)
         paintCell(code, "the code set");
     regularFont();
 
@@ -240,7 +257,7 @@ void ReferenceModel::victory()
     picture_.setBold(bold_ = false);
 }
 
-std::vector<std::string> ReferenceModel::codeSet() const
+std::vector<std::string> ReferenceModel::writeOutCodeSet() const
 {
     std::vector<std::string> codes;
     for (int number = 0; number < 10000; ++number)
@@ -284,14 +301,17 @@ std::string ReferenceModel::pickFrom(const std::vector<std::string>& list, int c
 bool ReferenceModel::keptBy(const std::string& code) const
 {
     const bool codeIsProbe = !rules_.distinctDigits && turnIndex == 0;
-    const auto score = codeIsProbe ? markingScore(wide(code), wide(guess)) : markingScore(wide(guess), wide(code));
+    const auto codeText = wideCode(code);
+    const auto guessText = wideCode(guess);
+    const auto score = codeIsProbe ? markingScore(viewOf(codeText), viewOf(guessText))
+                                   : markingScore(viewOf(guessText), viewOf(codeText));
     return score[0] == respBulls && score[1] == respCows;
 }
 
 void ReferenceModel::firstTurn()
 {
     candidateCount = 0;
-    for (const std::string& code : codeSet())
+    for (const std::string& code : codeSet_)
         if (keptBy(code) && candidateCount < rules_.listCapacity)
             candidateList[std::size_t(candidateCount++)] = code;
     survivorCount = candidateCount;

@@ -10,6 +10,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quaddig {
@@ -68,7 +69,7 @@ struct ModelText {
 // The score by marking of a probe against a target, written out plainly on texts of up to four
 // characters: bulls first, then each probe position takes the first unused target position that
 // holds its character. Positions used are marked with values that no character equals.
-std::array<int, 2> markingScore(const std::u32string& probe, const std::u32string& target);
+std::array<int, 2> markingScore(std::u32string_view probe, std::u32string_view target);
 
 // The rules of both games written plainly and slowly, as a person would follow them with pencil
 // and paper: codes are texts, lists are rows of texts, every filter scores each code in full,
@@ -116,8 +117,9 @@ public:
     std::vector<ModelText> textsOfLastMove;
 
 private:
-    std::vector<std::string> codeSet() const;
-    int codeSetSize() const { return rules_.distinctDigits ? 5040 : 10000; }
+    // The codes of the program's set in ascending order, written out once.
+    std::vector<std::string> writeOutCodeSet() const;
+    int codeSetSize() const { return int(codeSet_.size()); }
     int drawBelow(int k);
     std::string firstGuess();
     std::string pickFrom(const std::vector<std::string>& list, int count);
@@ -134,6 +136,7 @@ private:
     void wipeLog();
 
     const ModelRules& rules_;
+    const std::vector<std::string> codeSet_;
     SharedDraws& draws_;
     ImageCanvas& picture_;
     Colour brush_;
