@@ -83,12 +83,12 @@ protected:
         event->accept();
     }
 
+    // The middle button pastes the selection at the cursor, as in any QLineEdit.
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        const bool selectionPaste = event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()
-            && !isReadOnly() && rect().contains(event->position().toPoint());
-        if (!selectionPaste)
+        if (event->button() != Qt::MiddleButton || !QApplication::clipboard()->supportsSelection())
             return QLineEdit::mouseReleaseEvent(event);
+        deselect();
         pasteWhatFits(QClipboard::Selection);
         event->accept();
     }
