@@ -2,6 +2,8 @@
 
 #include "palette.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 
 namespace quaddig {
@@ -11,10 +13,14 @@ constexpr int lineLeft = 820;
 constexpr int noteLeft = 880;
 constexpr int firstLineTop = 630;
 constexpr int lineSpacing = 20;
+// Far below any picture, and far from the limits of int: a line of a game of more than some fifty
+// thousand answers is written there instead of at a top that int cannot hold.
+constexpr std::int64_t farBelowThePicture = 1 << 20;
 
 int lineTop(int turnIndex)
 {
-    return firstLineTop + lineSpacing * turnIndex;
+    const std::int64_t top = firstLineTop + std::int64_t(lineSpacing) * turnIndex;
+    return int(std::clamp(top, -farBelowThePicture, farBelowThePicture));
 }
 
 void writePendingNote(Canvas& canvas, int answeredTurnIndex, const std::string& note)

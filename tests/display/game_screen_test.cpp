@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace quaddig {
 namespace {
 
@@ -136,6 +138,19 @@ TEST_P(Screen, RandomSecretSetsTheFontRegular)
     screen.drawRandomSecret();
     EXPECT_FALSE(canvas.bold());
     EXPECT_EQ(canvas.fontSize(), 12);
+}
+
+// A game of a hundred million answers and more: its lines go far below the picture, never back
+// up into it through an overflow.
+TEST(GameLog, LinesOfHugeTurnIndicesStayBelowThePicture)
+{
+    for (const int turnIndex : {107'374'151, 1'000'000'000, std::numeric_limits<int>::max()}) {
+        RasterCanvas canvas{1100, 1100, palette::silver};
+        writeLogLine(canvas, {turnIndex, "x", std::string("0:0")});
+        ASSERT_EQ(canvas.texts().size(), 2u);
+        for (const DrawnText& written : canvas.texts())
+            EXPECT_GE(written.y, logArea.bottom) << "line " << turnIndex << " + 1: \"" << written.text << '"';
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, Screen, ::testing::Values(&distinctDigitRules(), &repeatedDigitRules()),

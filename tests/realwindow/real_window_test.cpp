@@ -12,6 +12,9 @@
 
 #include <sys/wait.h>
 
+#include <cstdlib>
+
+#include <random>
 #include <sstream>
 
 namespace quaddig::realwindow {
@@ -42,6 +45,7 @@ constexpr int entryFieldCentreX = 840 + 81 / 2;
 constexpr int entryFieldCentreY = 67 + 28 / 2;
 constexpr int newGameCentreY = 104 + controlHalfHeight;
 constexpr int randomCentreY = 584 + controlHalfHeight;
+constexpr int customToggleCentreY = 32 + controlHalfHeight;
 
 int responseCentreY(int buttonNumber)
 {
@@ -138,12 +142,27 @@ std::optional<Code> guessExplainingFirstAnswer(const Screenshot& shot, CodeSet s
     return std::nullopt;
 }
 
-int countCells(const Screenshot& shot, Colour colour)
+// How many cells show `colour`; with no colour, how many do not look like a cell.
+int countCells(const Screenshot& shot, std::optional<Colour> colour)
 {
     int count = 0;
     for (int number = 0; number < codeNumberCount; ++number)
         count += cellColour(shot, number) == colour;
     return count;
+}
+
+// Empty where the two are alike as far as both reach, apart from the entry field, whose cursor
+// blinks; else how many pixels differ and where the first one is.
+std::string describePixelDifferences(const Screenshot& first, const Screenshot& second)
+{
+    const auto inEntryField = [](int x, int y) { return x >= 840 && x < 840 + 81 && y >= 67 && y < 67 + 28; };
+    int differences = 0;
+    std::string firstDifference;
+    for (int y = 0; y < std::min(first.height(), second.height()); ++y)
+        for (int x = 0; x < std::min(first.width(), second.width()); ++x)
+            if (first.pixel(x, y) != second.pixel(x, y) && !inEntryField(x, y) && ++differences == 1)
+                firstDifference = " the first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return differences == 0 ? std::string() : std::to_string(differences) + " pixels differ," + firstDifference;
 }
 
 // Where the victory text goes: (840, 830), up to the window's right edge, one line high.
@@ -177,12 +196,23 @@ bool sameLeftOfControls(const Screenshot& first, const Screenshot& second)
     return true;
 }
 
+// In the sanitizer build a program that leaks ends with a status of its own, which no program
+// gives otherwise; the other builds ignore the options.
+constexpr int leakReportStatus = 23;
+
+std::string sanitizerOptions()
+{
+    const char* inherited = std::getenv("ASAN_OPTIONS");
+    return std::string("ASAN_OPTIONS=") + (inherited ? inherited : "") + ":exitcode=" + std::to_string(leakReportStatus);
+}
+
 class RealWindowTest : public ::testing::TestWithParam<ProgramCase> {
 protected:
     void SetUp() override
     {
         program_.emplace(std::vector<std::string>{GetParam().path},
-                         std::vector<std::string>{"DISPLAY=" + display_.name(), "QT_QPA_PLATFORM=xcb"});
+                         std::vector<std::string>{"DISPLAY=" + display_.name(), "QT_QPA_PLATFORM=xcb",
+                                                  sanitizerOptions()});
         client_.emplace(display_.name());
         ASSERT_TRUE(client_->waitForWindow(GetParam().caption, 60s)) << "no window captioned " << GetParam().caption;
         expectNewGamePicture("at start");
@@ -275,6 +305,86 @@ TEST_P(RealWindowTest, EscapeOnRandomKeepsThePlayGoing)
 
     client_->pressKey(XK_Escape);
     expectExitWithStatusZero();
+}
+
+TEST_P(RealWindowTest, WindowDestroyedFromOutsideEndsTheProgram)
+{
+    client_->destroyWindow();
+    expectExitWithStatusZero();
+}
+
+// A lost display ends the program at once (Qt's own status 1). In the sanitizer build nothing
+// may be reported as leaked then.
+TEST_P(RealWindowTest, LostDisplayEndsTheProgramWithoutALeakReport)
+{
+    client_->killClient();
+    const auto status = program_->waitForExit(30s);
+    ASSERT_TRUE(status.has_value()) << "the program still runs without its display";
+    ASSERT_TRUE(WIFEXITED(*status)) << "the program died of signal " << WTERMSIG(*status);
+    EXPECT_NE(WEXITSTATUS(*status), leakReportStatus) << "LeakSanitizer reported a leak; its report is above";
+}
+
+// Past the picture, which ends at 1100 pixels both ways, the window shows its silver background.
+TEST_P(RealWindowTest, EnlargedWindowIsSilverBeyondThePicture)
+{
+    constexpr int pictureSize = 1100;
+    client_->resize(1250, 1150);
+    const auto beyond = [](const Screenshot& shot, int x, int y) {
+        return x < shot.width() && y < shot.height() && shot.pixel(x, y) == palette::silver;
+    };
+    const auto enlarged = client_->waitForSteadyPicture([&](const Screenshot& shot) {
+        return shot.width() == 1250 && shot.height() == 1150;
+    });
+    ASSERT_TRUE(enlarged) << "the window did not take the size of 1250 x 1150: it is " << client_->width() << " x "
+                          << client_->height();
+    int wrong = 0;
+    for (int y = 0; y < enlarged->height(); y += 7)
+        for (int x = 0; x < enlarged->width(); x += 7)
+            if ((x >= pictureSize || y >= pictureSize) && !beyond(*enlarged, x, y))
+                ++wrong;
+    EXPECT_EQ(wrong, 0) << "pixels beyond the picture that are not silver";
+    expectNewGamePicture("in the enlarged window");
+}
+
+// Random play through real input. Every few dozen events and at the end, what the window shows
+// must be what the program paints when it paints the whole window anew from its picture: a move
+// whose drawing never reached the screen shows as a difference.
+TEST_P(RealWindowTest, ShowsItsPictureThroughRandomPlay)
+{
+    constexpr int eventCount = 1200;
+    constexpr int checkInterval = 40;
+    constexpr Colour marker{18, 52, 86};
+    std::mt19937_64 events(20261216);
+    const auto draw = [&events](int below) { return std::uniform_int_distribution<int>(0, below - 1)(events); };
+    const std::discrete_distribution<int> kinds{70, 5, 5, 4, 8, 3};
+    const auto playOneEvent = [&] {
+        switch (std::discrete_distribution<int>(kinds)(events)) {
+        case 0: return clickResponse(1 + draw(fourBulls - 1));
+        case 1: return client_->click(controlCentreX, randomCentreY);
+        case 2: return client_->click(controlCentreX, newGameCentreY);
+        case 3: return client_->click(controlCentreX, customToggleCentreY);
+        case 4: {
+            client_->click(entryFieldCentreX, entryFieldCentreY);
+            client_->pressKey(XK_a, XK_Control_L);
+            return client_->typeDigits(std::to_string(1000 + draw(9000)));
+        }
+        default: return clickResponse(fourBulls);
+        }
+    };
+    for (int event = 1; event <= eventCount; ++event) {
+        playOneEvent();
+        if (event % checkInterval != 0 && event != eventCount)
+            continue;
+        const auto shown = client_->waitForSteadyPicture([](const Screenshot&) { return true; });
+        ASSERT_TRUE(shown) << "the window never settled after event " << event;
+        // The width goes one pixel up and down by turns, so that each check paints anew.
+        const auto repainted = client_->repaintInNewSize(marker, shown->width() == 962 ? 963 : 962, shown->height());
+        ASSERT_TRUE(repainted) << "the window was not painted anew after event " << event;
+        ASSERT_EQ(describePixelDifferences(*shown, *repainted), "")
+            << "after event " << event << " the window does not show its picture";
+        ASSERT_EQ(countCells(*repainted, std::nullopt), 0) << "cells that are not cells after event " << event;
+    }
+    EXPECT_TRUE(program_->isRunning());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, RealWindowTest, ::testing::ValuesIn(programCases),

@@ -224,6 +224,42 @@ int XClient::height() const
     return attributes.height;
 }
 
+void XClient::resize(int width, int height)
+{
+    XResizeWindow(display_, window_, unsigned(width), unsigned(height));
+    XSync(display_, False);
+}
+
+void XClient::destroyWindow()
+{
+    XDestroyWindow(display_, window_);
+    XSync(display_, False);
+}
+
+void XClient::killClient()
+{
+    XKillClient(display_, window_);
+    XSync(display_, False);
+}
+
+std::optional<Screenshot> XClient::repaintInNewSize(Colour marker, int newWidth, int newHeight)
+{
+    XSetWindowBackground(display_, window_, marker.pixel() & 0xffffffu);
+    XClearArea(display_, window_, 0, 0, 0, 0, False);
+    XSetWindowBackgroundPixmap(display_, window_, None);
+    XResizeWindow(display_, window_, unsigned(newWidth), unsigned(newHeight));
+    XSync(display_, False);
+    return waitForSteadyPicture([=](const Screenshot& shot) {
+        if (shot.width() != newWidth || shot.height() != newHeight)
+            return false;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixel(x, y) == marker)
+                    return false;
+        return true;
+    });
+}
+
 void XClient::click(int clientX, int clientY)
 {
     int rootX = 0, rootY = 0;
@@ -264,10 +300,13 @@ Screenshot XClient::capture() const
     if (image == nullptr)
         return Screenshot(0, 0, {});
     std::vector<std::uint32_t> pixels(std::size_t(captureWidth) * std::size_t(captureHeight));
-    for (int y = 0; y < captureHeight; ++y)
+    const bool plainRows = image->bits_per_pixel == 32 && image->byte_order == LSBFirst;
+    for (int y = 0; y < captureHeight; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image->data + std::ptrdiff_t(y) * image->bytes_per_line);
         for (int x = 0; x < captureWidth; ++x)
             pixels[std::size_t(y) * std::size_t(captureWidth) + std::size_t(x)] =
-                std::uint32_t(XGetPixel(image, x, y)) & 0xffffffu;
+                (plainRows ? row[x] : std::uint32_t(XGetPixel(image, x, y))) & 0xffffffu;
+    }
     XDestroyImage(image);
     return Screenshot(captureWidth, captureHeight, std::move(pixels));
 }

@@ -82,11 +82,23 @@ public:
     int width() const;
     int height() const;
 
+    // What a window manager or `xdotool windowsize` does: the window takes the size asked for.
+    void resize(int width, int height);
+    // What `xdotool windowclose` does: the window is destroyed from outside the program.
+    void destroyWindow();
+    // What `xdotool windowkill` does: the server drops the program's connection.
+    void killClient();
+
     void click(int clientX, int clientY);
     void pressKey(unsigned long keySymbol, unsigned long heldModifierSymbol = 0);
     void typeDigits(const std::string& digits);
 
     Screenshot capture() const;
+    // The window as the program paints all of it anew from what it keeps: the server fills the
+    // window with `marker` and gives it a new size, and with it a new backing store to paint
+    // (an expose alone would only show again what Qt keeps of the screen); the window once it
+    // has the new size and no pixel of the marker is left. Nothing on timeout.
+    std::optional<Screenshot> repaintInNewSize(Colour marker, int newWidth, int newHeight);
     // Captures until two captures in a row agree and `ready` holds for them; nothing on timeout.
     template <typename Predicate>
     std::optional<Screenshot> waitForSteadyPicture(Predicate ready, std::chrono::milliseconds timeout = 10s) const

@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QKeySequence>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
+#include <cstring>
 #include <sstream>
 
 namespace quaddig::soak {
@@ -17,11 +19,73 @@ namespace {
 
 constexpr std::size_t recentEventsKept = 12;
 constexpr QSize normalWindowSize{962, 887};
+constexpr QSize pictureSize{1100, 1100};
+// How often the whole picture and what the window shows are compared, in events.
+constexpr long wholePictureInterval = 64;
+constexpr int entryLength = 4;
 
 // Characters a user may type or paste: digits most of all, the placeholder's X, Latin, Cyrillic
 // and CJK letters, full-width and Arabic-Indic digits, a combining accent, an emoji beyond the
 // 16-bit range, the replacement character and a space.
 constexpr std::u32string_view typedCharacters = U"01234567890123456789XxaZ!БКя数１٣\u0301\U0001F600\uFFFD ";
+
+const ModelRules& modelRulesOf(const ProgramDescription& program)
+{
+    return program.rules.codeSet == CodeSet::distinctDigits ? quaddigModelRules : quaddig2ModelRules;
+}
+
+std::string describe(Colour colour)
+{
+    return '(' + std::to_string(colour.red) + ", " + std::to_string(colour.green) + ", " + std::to_string(colour.blue)
+        + ')';
+}
+
+Colour colourOf(QRgb pixel)
+{
+    return {std::uint8_t(qRed(pixel)), std::uint8_t(qGreen(pixel)), std::uint8_t(qBlue(pixel))};
+}
+
+// Reads the pixels of a 32-bit image, looked up once: the checks read millions of them.
+class Pixels {
+public:
+    explicit Pixels(const QImage& image) : bits_(image.constBits()), stride_(image.bytesPerLine()) {}
+    Colour at(int x, int y) const { return colourOf(reinterpret_cast<const QRgb*>(bits_ + y * stride_)[x]); }
+
+private:
+    const uchar* bits_;
+    qsizetype stride_;
+};
+
+// Whether a list slot holds the code that the model writes as `text`.
+bool holds(Code code, const std::string& text)
+{
+    for (int position = 1; position <= 4; ++position)
+        if (char('0' + code.digitAt(position)) != text[std::size_t(position - 1)])
+            return false;
+    return true;
+}
+
+std::string utf8(const std::u32string& text)
+{
+    return QString::fromStdU32String(text).toStdString();
+}
+
+// The field's text once `inserted` replaces its selection, or goes in at the cursor: a typed
+// character only when it fits, a paste as many of its characters as fit.
+std::u32string textAfterInsert(const QLineEdit* field, std::u32string inserted, bool paste)
+{
+    const QString text = field->text();
+    const int start = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+    const int replaced = field->hasSelectedText() ? int(field->selectedText().size()) : 0;
+    const std::u32string before = text.left(start).toStdU32String();
+    const std::u32string after = text.mid(start + replaced).toStdU32String();
+    const std::size_t room = std::size_t(entryLength) - std::min(std::size_t(entryLength), before.size() + after.size());
+    if (paste)
+        inserted = inserted.substr(0, room);
+    else if (inserted.size() > room)
+        return text.toStdU32String();
+    return before + inserted + after;
+}
 
 bool isCodeOf(CodeSet set, Code code)
 {
@@ -42,14 +106,6 @@ bool sameState(const GameState& first, const GameState& second)
         && sameList(first.survivorList, second.survivorList);
 }
 
-Colour cellCentre(const QImage& image, int codeNumber)
-{
-    const int x = 8 * (codeNumber / 100) + 10 + 3;
-    const int y = 8 * (codeNumber % 100) + 10 + 3;
-    const QRgb pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
-    return {std::uint8_t(qRed(pixel)), std::uint8_t(qGreen(pixel)), std::uint8_t(qBlue(pixel))};
-}
-
 QString responseCaption(Score response)
 {
     return QStringLiteral("Б= %1  К= %2").arg(response.bulls).arg(response.cows);
@@ -65,9 +121,11 @@ std::string quoted(const QString& text)
 RandomPlay::RandomPlay(const ProgramDescription& program, std::uint64_t seed)
     : program_(program),
       seed_(seed),
-      gameRandom_(seed),
+      draws_(seed),
       eventRandom_(seed ^ 0x5eed5eed5eed5eedULL),
-      window_(program, gameRandom_, [this] { ++quitCount_; })
+      window_(program, draws_, [this] { ++quitCount_; }),
+      expectedPicture_(pictureSize, palette::silver),
+      model_(modelRulesOf(program), draws_, expectedPicture_)
 {
 }
 
@@ -76,9 +134,19 @@ std::optional<std::string> RandomPlay::play(long eventCount)
     if (!start())
         return failure_;
     for (eventNumber_ = 1; eventNumber_ <= eventCount && !failure_; ++eventNumber_) {
+        const Snapshot before = snapshot();
+        modelDrew_ = false;
         playOneEvent();
         if (!failure_)
-            checkInvariants();
+            checkAgainstModel(before);
+        if (!failure_ && eventNumber_ % wholePictureInterval == 0) {
+            checkWholePicture();
+            checkWhatTheWindowShows();
+        }
+    }
+    if (!failure_) {
+        checkWholePicture();
+        checkWhatTheWindowShows();
     }
     return failure_;
 }
@@ -93,7 +161,10 @@ bool RandomPlay::start()
     settle();
     if (QApplication::focusWidget() != window_.responseButton(1))
         fail("at start the focus is not on \"Б= 0  К= 0\"");
-    checkInvariants();
+    model_.firstPaint();
+    modelDrew_ = true;
+    checkAgainstModel(snapshot());
+    checkWholePicture();
     return !failure_;
 }
 
@@ -144,39 +215,46 @@ void RandomPlay::useButton(QPushButton* button, bool byKeyboard)
     else
         QTest::mouseClick(button, Qt::LeftButton);
     settle();
-    if (enabled)
+    if (enabled) {
+        moveModel(button);
         expectButtonEffect(button, before);
-    else
+    } else {
         expectGameUnchanged(before, "a click on a disabled button");
+    }
 }
 
+void RandomPlay::moveModel(QPushButton* button)
+{
+    if (const int number = buttonNumber(button); number == MainWindow::responseButtonCount) {
+        model_.victory();
+        modelDrew_ = true;
+    } else if (number != 0) {
+        const QString caption = button->text();
+        model_.answer(caption.section(' ', 1, 1).toInt(), caption.section(' ', -1).toInt());
+        modelDrew_ = true;
+    } else if (button == window_.newGameButton()) {
+        model_.newGame(model_.entryText);
+        modelDrew_ = true;
+    } else if (button == window_.randomButton()) {
+        model_.randomSecret();
+    } else if (button == window_.customToggle()) {
+        model_.toggleCustomMode();
+    }
+}
+
+// What the model cannot tell: whether the answers given are the secret's honest scores.
 void RandomPlay::expectButtonEffect(QPushButton* button, const Snapshot& before)
 {
     const GameState& state = window_.game().state();
     if (const int number = buttonNumber(button); number == MainWindow::responseButtonCount) {
-        expectGameUnchanged(before, "\"Б= 4  К= 0\"");
-        if (honestScore(before.state) == Score{4, 0} && model_.honest)
+        if (honestScore(before.state) == Score{4, 0} && honest_)
             ++honestVictories_;
     } else if (number != 0) {
-        const Score answer{state.respBulls, state.respCows};
-        if (state.turnIndex != before.state.turnIndex + 1 || button->text() != responseCaption(answer))
-            fail("an answer did not make one turn with the answer clicked");
-        model_.honest = model_.honest && honestScore(before.state) == answer;
-        ++model_.turnIndex;
+        honest_ = honest_ && honestScore(before.state) == Score{state.respBulls, state.respCows};
     } else if (button == window_.newGameButton()) {
-        if (state.turnIndex != 0 || state.secret != ShortText(window_.entryField()->text().toStdU32String()))
-            fail("\"New game\" did not start a game with the entry field's text as the secret");
-        model_ = {0, true};
+        honest_ = true;
     } else if (button == window_.randomButton()) {
-        if (state.customMode || window_.entryField()->text().toStdU32String() != state.secret.characters()
-            || !window_.newGameButton()->isEnabled() || !codeOfSecret(state.secret))
-            fail("\"Random\" did not show a secret code in the entry field, custom mode off");
-        model_.honest = model_.honest && model_.turnIndex == 0;
-    } else if (button == window_.customToggle()) {
-        if (state.customMode == before.state.customMode
-            || button->text() != (state.customMode ? QStringLiteral("Custom on") : QStringLiteral("Custom off"))
-            || window_.entryField()->isEnabled() == state.customMode)
-            fail("the toggle did not switch custom mode with its caption and the entry field");
+        honest_ = honest_ && before.state.turnIndex == 0;
     }
 }
 
@@ -192,7 +270,7 @@ void RandomPlay::typeSecretEvent()
     if (QApplication::focusWidget() == entry) {
         QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
         if (draw(4) == 0)
-            QTest::keyClick(entry, Qt::Key_Backspace);
+            insertIntoEntry(U"", true, [entry] { QTest::keyClick(entry, Qt::Key_Backspace); });
         typeCharacters(characters);
     }
     settle();
@@ -211,8 +289,13 @@ void RandomPlay::pasteEvent()
     const Snapshot before = snapshot();
     QApplication::clipboard()->setText(QString::fromStdU32String(characters));
     QTest::mouseClick(entry, Qt::LeftButton);
-    if (QApplication::focusWidget() == entry)
-        QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+    if (QApplication::focusWidget() == entry) {
+        // Where the paste goes: at the start, at the end, or over the whole text.
+        static constexpr std::array places{Qt::Key_Home, Qt::Key_End, Qt::Key_A};
+        const Qt::Key place = places[std::size_t(draw(int(places.size())))];
+        QTest::keyClick(entry, place, place == Qt::Key_A ? Qt::ControlModifier : Qt::NoModifier);
+        insertIntoEntry(characters, true, [entry] { QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier); });
+    }
     settle();
     expectGameUnchanged(before, "pasting");
 }
@@ -237,8 +320,24 @@ void RandomPlay::typeCharacters(const std::u32string& characters)
         const QString text = QString::fromStdU32String(std::u32string(1, character));
         const bool digit = character >= U'0' && character <= U'9';
         const auto key = digit ? Qt::Key(Qt::Key_0 + int(character - U'0')) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, entry, key, text, Qt::NoModifier);
+        insertIntoEntry(std::u32string(1, character), false,
+                        [&] { QTest::sendKeyEvent(QTest::Click, entry, key, text, Qt::NoModifier); });
     }
+}
+
+// Checks one keystroke that inserts `characters` into the entry field (or, when empty, deletes
+// its selection) against the field's rule: at most four characters, a refused keystroke changing
+// nothing and a paste inserting what fits.
+void RandomPlay::insertIntoEntry(const std::u32string& characters, bool paste, const std::function<void()>& keystroke)
+{
+    QLineEdit* entry = window_.entryField();
+    const std::u32string expected = textAfterInsert(entry, characters, paste);
+    const std::u32string before = entry->text().toStdU32String();
+    keystroke();
+    if (entry->text().toStdU32String() != expected)
+        fail("the entry field went from \"" + utf8(before) + "\" to \"" + entry->text().toStdString() + "\" instead of \""
+             + utf8(expected) + '"');
+    model_.entryText = expected;
 }
 
 // Escape, Space, Tab or Shift+Tab where the focus is.
@@ -257,7 +356,10 @@ void RandomPlay::keyEvent()
         return useButton(focusedButton, true);
     const Snapshot before = snapshot();
     const int quitsBefore = quitCount_;
-    QTest::keyClick(receiver, key);
+    if (key == Qt::Key_Space && focused == window_.entryField())
+        insertIntoEntry(U" ", false, [receiver, key] { QTest::keyClick(receiver, key); });
+    else
+        QTest::keyClick(receiver, key);
     settle();
     if (key == Qt::Key_Escape) {
         const bool ends = receiver == &window_ || receiver == window_.responseButton(1)
@@ -336,77 +438,146 @@ void RandomPlay::expectPictureUnchanged(const Snapshot& before, const char* even
         fail(std::string(event) + " drew on the picture");
 }
 
-void RandomPlay::checkInvariants()
+void RandomPlay::checkAgainstModel(const Snapshot& before)
 {
-    const GameState& state = window_.game().state();
-    if (state.turnIndex != model_.turnIndex)
-        fail("the game lost count of its turns: " + std::to_string(state.turnIndex) + " instead of "
-             + std::to_string(model_.turnIndex));
-    if (window_.entryField()->text().toStdU32String().size() > 4)
-        fail("the entry field holds more than four characters");
-    checkLists();
-    checkPicture();
+    if (draws_.mismatch())
+        fail(*draws_.mismatch());
+    else if (!draws_.usedUp())
+        fail("the game drew more numbers than the rules ask");
+    checkState();
+    checkControls();
+    checkSecretInPlay();
+    if (modelDrew_)
+        checkDrawnMove();
+    else
+        expectPictureUnchanged(before, "an event that draws nothing");
 }
 
-void RandomPlay::checkLists()
+void RandomPlay::checkState()
 {
     const GameState& state = window_.game().state();
-    const CodeSet set = program_.rules.codeSet;
-    const int capacity = program_.rules.listCapacity;
-    if (state.turnIndex == 0) {
-        if (state.candidateCount != codeSetSize(set) || state.survivorCount != codeSetSize(set))
-            fail("before the first answer the counts are not the size of the code set");
-        return;
-    }
-    if (state.candidateCount < 0 || state.candidateCount > capacity || state.survivorCount != state.candidateCount)
-        fail("counts outside the lists: " + std::to_string(state.candidateCount) + " and "
-             + std::to_string(state.survivorCount) + " of " + std::to_string(capacity));
-    const auto inPlayOrder = [set](std::span<const Code> codes) {
-        const auto notAscending = [](Code a, Code b) { return a.number() >= b.number(); };
-        return std::ranges::all_of(codes, [set](Code code) { return isCodeOf(set, code); })
-            && std::ranges::adjacent_find(codes, notAscending) == codes.end();
+    const auto differs = [this](const char* field, const std::string& seen, const std::string& modelled) {
+        if (seen != modelled)
+            fail(std::string(field) + " is " + seen + ", the model has " + modelled);
     };
-    const auto candidates = state.candidateList.firstSlots(state.candidateCount);
-    if (!inPlayOrder(candidates))
-        fail("the codes in play are not codes of the set in ascending order");
-    // Quaddig's first turn fills candidateList alone; survivorList holds the codes in play from the
-    // second turn on.
-    const int firstTurnFillingBoth = set == CodeSet::distinctDigits ? 2 : 1;
-    if (state.turnIndex >= firstTurnFillingBoth && !inPlayOrder(state.survivorList.firstSlots(state.survivorCount)))
-        fail("survivorList does not hold codes of the set in ascending order");
+    differs("the guess", state.guess.text().utf8(), model_.guess);
+    differs("the secret", '"' + state.secret.utf8() + '"', '"' + utf8(model_.secret) + '"');
+    differs("the answer", std::to_string(state.respBulls) + ':' + std::to_string(state.respCows),
+            std::to_string(model_.respBulls) + ':' + std::to_string(model_.respCows));
+    differs("the score", std::to_string(state.scoreBulls) + ':' + std::to_string(state.scoreCows),
+            std::to_string(model_.scoreBulls) + ':' + std::to_string(model_.scoreCows));
+    differs("the turn index", std::to_string(state.turnIndex), std::to_string(model_.turnIndex));
+    differs("custom mode", state.customMode ? "on" : "off", model_.customMode ? "on" : "off");
+    differs("the pending note", '"' + state.pendingNote + '"', '"' + model_.pendingNote + '"');
+    differs("candidateCount", std::to_string(state.candidateCount), std::to_string(model_.candidateCount));
+    differs("survivorCount", std::to_string(state.survivorCount), std::to_string(model_.survivorCount));
+    if (state.guessDigits != model_.guessDigits)
+        fail("the guess digits differ from the model's");
+    const auto checkList = [this](const char* name, const CodeList& list, int count,
+                                  const std::vector<std::string>& modelled) {
+        for (int slot = 1; slot <= std::min(count, list.capacity()) && !failure_; ++slot)
+            if (!holds(list.slot(slot), modelled[std::size_t(slot - 1)]))
+                fail(std::string(name) + " slot " + std::to_string(slot) + " holds " + list.slot(slot).text().utf8()
+                     + ", the model has " + modelled[std::size_t(slot - 1)]);
+    };
+    checkList("candidateList", state.candidateList, state.candidateCount, model_.candidateList);
+    checkList("survivorList", state.survivorList, state.survivorCount, model_.survivorList);
+}
+
+void RandomPlay::checkControls()
+{
+    const QString caption = model_.customMode ? QStringLiteral("Custom on") : QStringLiteral("Custom off");
+    if (window_.entryField()->text().toStdU32String() != model_.entryText)
+        fail("the entry field reads \"" + window_.entryField()->text().toStdString() + "\", the model has \""
+             + utf8(model_.entryText) + '"');
+    if (window_.entryField()->isEnabled() != model_.entryEnabled
+        || window_.newGameButton()->isEnabled() != model_.newGameEnabled || window_.customToggle()->text() != caption)
+        fail("the entry field, \"New game\" or the toggle is not as the model has it: the toggle reads "
+             + quoted(window_.customToggle()->text()));
+}
+
+void RandomPlay::checkSecretInPlay()
+{
+    const GameState& state = window_.game().state();
     const auto secret = codeOfSecret(state.secret);
-    if (model_.honest && secret
-        && !std::ranges::binary_search(candidates, secret->number(), {}, [](Code code) { return code.number(); }))
+    if (state.turnIndex == 0 || !honest_ || !secret)
+        return;
+    const auto candidates = state.candidateList.firstSlots(state.candidateCount);
+    if (std::ranges::find(candidates, *secret) == candidates.end())
         fail("after honest answers the secret " + secret->text().utf8() + " is out of play");
 }
 
-// Before the first answer the board is the code set in sky blue; after the answer to each of the
-// first eight guesses the cells of that turn's colour are exactly the codes in play.
-void RandomPlay::checkPicture()
+// Every cell against the colour that the model painted it last, and the texts of the move
+// against the model's picture.
+void RandomPlay::checkDrawnMove()
 {
-    const GameState& state = window_.game().state();
-    const QImage& image = window_.canvas().image();
-    std::vector<bool> expected(10000);
-    Colour colour = palette::skyBlue;
-    if (state.turnIndex == 0) {
-        for (Code code : codesOf(program_.rules.codeSet))
-            expected[std::size_t(code.number())] = true;
-    } else if (const auto turnColour = turnColourOf(state.turnIndex - 1)) {
-        colour = *turnColour;
-        for (Code code : state.candidateList.firstSlots(state.survivorCount))
-            expected[std::size_t(code.number())] = true;
-    } else {
-        return;
-    }
+    const Pixels image(window_.canvas().image());
     for (int number = 0; number < 10000; ++number) {
-        const Colour seen = cellCentre(image, number);
-        const bool wrong = state.turnIndex == 0 ? seen != (expected[std::size_t(number)] ? colour : palette::black)
-                                                : (seen == colour) != expected[std::size_t(number)];
-        if (wrong) {
-            fail("the cell of " + codeText(number).utf8() + " does not show whether the code is in play");
+        const Colour seen = image.at(8 * (number / 100) + 13, 8 * (number % 100) + 13);
+        if (seen != model_.cellColours[std::size_t(number)]) {
+            fail("the cell of " + codeText(number).utf8() + " is " + describe(seen) + ", the model has it "
+                 + describe(model_.cellColours[std::size_t(number)]) + " from " + model_.cellPaintedBy[std::size_t(number)]);
             return;
         }
     }
+    const Pixels expected(expectedPicture_.image());
+    for (const ModelText& text : model_.textsOfLastMove) {
+        for (int y = text.area.top(); y <= text.area.bottom(); ++y)
+            for (int x = text.area.left(); x <= text.area.right(); ++x)
+                if (image.at(x, y) != expected.at(x, y)) {
+                    fail("the picture does not show \"" + text.text + "\" at (" + std::to_string(text.x) + ", "
+                         + std::to_string(text.y) + ") on " + describe(text.box) + (text.bold ? " in bold" : "")
+                         + ": pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") differs");
+                    return;
+                }
+    }
+}
+
+void RandomPlay::checkWholePicture()
+{
+    const QImage& image = window_.canvas().image();
+    const QImage& expected = expectedPicture_.image();
+    for (int y = 0; y < image.height(); ++y) {
+        if (std::memcmp(image.constScanLine(y), expected.constScanLine(y), std::size_t(image.width()) * 4) == 0)
+            continue;
+        for (int x = 0; x < image.width(); ++x)
+            if (Pixels(image).at(x, y) != Pixels(expected).at(x, y)) {
+                fail("the picture differs from the model's at (" + std::to_string(x) + ", " + std::to_string(y)
+                     + "): " + describe(Pixels(image).at(x, y)) + " instead of " + describe(Pixels(expected).at(x, y)));
+                return;
+            }
+    }
+}
+
+// What the window shows, once its pending paints are done: the picture where it reaches, silver
+// beyond it, apart from the controls.
+void RandomPlay::checkWhatTheWindowShows()
+{
+    if (!window_.isVisible() || window_.isMinimized())
+        return;
+    QTest::qWait(10);
+    const QImage shownImage = window_.screen()->grabWindow(window_.winId(), 0, 0, window_.width(), window_.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const Pixels shown(shownImage);
+    const QImage& pictureImage = window_.canvas().image();
+    const Pixels picture(pictureImage);
+    QRegion uncovered(window_.rect());
+    for (const QWidget* control : window_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control->isVisible())
+            uncovered -= control->geometry();
+    for (const QRect& area : uncovered & QRect(QPoint(), shownImage.size()))
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const bool inPicture = x < pictureImage.width() && y < pictureImage.height();
+                const Colour expected = inPicture ? picture.at(x, y) : palette::silver;
+                if (shown.at(x, y) != expected) {
+                    fail("the window shows " + describe(shown.at(x, y)) + " at (" + std::to_string(x) + ", "
+                         + std::to_string(y) + ") where its picture is " + describe(expected)
+                         + (inPicture ? "" : " (the background beyond the picture)"));
+                    return;
+                }
+            }
 }
 
 void RandomPlay::fail(const std::string& rule)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "reference_model.h"
+
+#include "window/image_canvas.h"
 #include "window/main_window.h"
 #include "window/program.h"
 
@@ -11,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -21,9 +25,12 @@ class QPushButton;
 namespace quaddig::soak {
 
 // Plays the real window (headless) with user events drawn at random from a seed, and checks
-// after each event that the game is whole: counts and lists, the secret still in play after
-// honest answers, the picture agreeing with the codes in play, Escape ending the program only
-// where it should, and repaints, resizes and minimising changing nothing.
+// after each event that the game agrees with a reference model of the rules that plays along
+// with the same draws: the whole game state, the controls, the entry field's text, every cell
+// of the board and every log text with its box. Every few dozen events and at the end the whole
+// picture is compared with the model's and with what the window shows. It also checks that the
+// secret stays in play after honest answers, that Escape ends the program only where it should,
+// and that repaints, resizes and minimising draw nothing.
 class RandomPlay {
 public:
     RandomPlay(const ProgramDescription& program, std::uint64_t seed);
@@ -42,13 +49,6 @@ private:
         qint64 pictureKey;
     };
 
-    // What the player knows about the game in progress.
-    struct Model {
-        int turnIndex = 0;
-        // Every answer since the new game was the score of the guess against the current secret.
-        bool honest = true;
-    };
-
     bool start();
     void playOneEvent();
     void answerEvent();
@@ -62,7 +62,9 @@ private:
 
     void useButton(QPushButton* button, bool byKeyboard);
     void expectButtonEffect(QPushButton* button, const Snapshot& before);
+    void moveModel(QPushButton* button);
     void typeCharacters(const std::u32string& characters);
+    void insertIntoEntry(const std::u32string& characters, bool paste, const std::function<void()>& keystroke);
     std::u32string drawSecretText();
     bool reachable(const QWidget* widget) const;
     void settle();
@@ -70,9 +72,13 @@ private:
     Snapshot snapshot() const;
     void expectGameUnchanged(const Snapshot& before, const char* event);
     void expectPictureUnchanged(const Snapshot& before, const char* event);
-    void checkInvariants();
-    void checkLists();
-    void checkPicture();
+    void checkAgainstModel(const Snapshot& before);
+    void checkState();
+    void checkControls();
+    void checkSecretInPlay();
+    void checkDrawnMove();
+    void checkWholePicture();
+    void checkWhatTheWindowShows();
     void fail(const std::string& rule);
 
     std::optional<Code> codeOfSecret(const ShortText& secret) const;
@@ -83,11 +89,16 @@ private:
 
     const ProgramDescription& program_;
     const std::uint64_t seed_;
-    FixedSeedRandom gameRandom_;
+    SharedDraws draws_;
     std::mt19937_64 eventRandom_;
     int quitCount_ = 0;
     MainWindow window_;
-    Model model_;
+    ImageCanvas expectedPicture_;
+    ReferenceModel model_;
+    // Whether the model's last move drew on the picture.
+    bool modelDrew_ = false;
+    // Every answer since the new game was the score of the guess against the current secret.
+    bool honest_ = true;
 
     long eventNumber_ = 0;
     std::deque<std::string> recentEvents_;

@@ -1,5 +1,6 @@
-// Random play of both programs in their real (headless) window. `make test` plays a short run;
-// `make soak` a long one: QUADDIG_SOAK_EVENTS events from QUADDIG_SOAK_SEED.
+// Random play of both programs in their real (headless) window, checked after every event
+// against a reference model of the rules. `make test` plays a short run; `make soak` a long one:
+// QUADDIG_SOAK_EVENTS events from QUADDIG_SOAK_SEED.
 
 #include "random_play.h"
 

@@ -1,0 +1,396 @@
+#include "reference_model.h"
+
+#include "display/palette.h"
+#include "window/image_canvas.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+
+namespace quaddig::soak {
+namespace {
+
+constexpr int pictureSize = 1100;
+constexpr std::size_t pendingNoteLimit = 256;
+constexpr int pickDrawLimit = 200;
+constexpr std::u32string_view victoryText = U"  Victory!  ";
+
+// Outside Unicode: no character of a text can equal them.
+constexpr char32_t probeBullMark = 0x110000;
+constexpr char32_t targetUsedMark = 0x110001;
+
+std::u32string wide(const std::string& digits)
+{
+    return {digits.begin(), digits.end()};
+}
+
+// A code's four characters, without taking memory: the filters score thousands of codes a turn.
+std::array<char32_t, 4> wideCode(const std::string& code)
+{
+    return {char32_t(code[0]), char32_t(code[1]), char32_t(code[2]), char32_t(code[3])};
+}
+
+std::u32string_view viewOf(const std::array<char32_t, 4>& characters)
+{
+    return {characters.data(), characters.size()};
+}
+
+std::string utf8(const std::u32string& text)
+{
+    return QString::fromStdU32String(text).toStdString();
+}
+
+// "0042" for 42.
+std::string fourDigits(int number)
+{
+    std::string text = std::to_string(number);
+    return std::string(4 - text.size(), '0') + text;
+}
+
+bool allDigitsDiffer(const std::string& code)
+{
+    for (std::size_t i = 0; i < code.size(); ++i)
+        for (std::size_t j = i + 1; j < code.size(); ++j)
+            if (code[i] == code[j])
+                return false;
+    return true;
+}
+
+int lineTop(long long lineIndex)
+{
+    return int(std::clamp(630 + 20 * lineIndex, -(1LL << 20), 1LL << 20));
+}
+
+// The colour of the codes kept after the answer to each of the first eight guesses.
+const std::vector<Colour> coloursOfTurns{palette::aqua, palette::white, palette::yellow, palette::red,
+                                         palette::fuchsia, palette::lime, palette::teal, palette::green};
+
+} // namespace
+
+double SharedDraws::nextReal()
+{
+    const double real = generator_.nextReal();
+    record_.push_back(real);
+    return real;
+}
+
+void SharedDraws::seedFromClock()
+{
+    generator_.seedFromClock();
+    record_.push_back(std::nullopt);
+}
+
+double SharedDraws::takeReal()
+{
+    if (record_.empty() || !record_.front()) {
+        if (!mismatch_)
+            mismatch_ = std::string("the rules ask for a draw where the game took ")
+                + (record_.empty() ? "none" : "a seeding");
+        return 0.5;
+    }
+    const double real = *record_.front();
+    record_.pop_front();
+    return real;
+}
+
+void SharedDraws::takeSeeding()
+{
+    if (record_.empty() || record_.front()) {
+        if (!mismatch_)
+            mismatch_ = std::string("the rules ask for a seeding where the game took ")
+                + (record_.empty() ? "none" : "a draw");
+        return;
+    }
+    record_.pop_front();
+}
+
+std::array<int, 2> markingScore(std::u32string_view probe, std::u32string_view target)
+{
+    const std::size_t probeLength = std::min<std::size_t>(probe.size(), 4);
+    const std::size_t targetLength = std::min<std::size_t>(target.size(), 4);
+    std::array<char32_t, 4> markedProbe{};
+    std::array<char32_t, 4> markedTarget{};
+    std::copy_n(probe.begin(), probeLength, markedProbe.begin());
+    std::copy_n(target.begin(), targetLength, markedTarget.begin());
+    int bulls = 0;
+    int cows = 0;
+    for (std::size_t i = 0; i < probeLength && i < targetLength; ++i) {
+        if (probe[i] == target[i]) {
+            ++bulls;
+            markedProbe[i] = probeBullMark;
+            markedTarget[i] = targetUsedMark;
+        }
+    }
+    for (std::size_t i = 0; i < probeLength; ++i) {
+        const auto* found = std::find(markedTarget.begin(), markedTarget.begin() + targetLength, markedProbe[i]);
+        const std::size_t j = std::size_t(found - markedTarget.begin());
+        if (j < targetLength && j != i) {
+            ++cows;
+            markedTarget[j] = targetUsedMark;
+        }
+    }
+    return {bulls, cows};
+}
+
+ReferenceModel::ReferenceModel(const ModelRules& rules, SharedDraws& draws, ImageCanvas& picture)
+    : candidateList(std::size_t(rules.listCapacity), "0000"),
+      survivorList(std::size_t(rules.listCapacity), "0000"),
+      cellColours(10000, palette::silver),
+      cellPaintedBy(10000, "nothing"),
+      rules_(rules),
+      codeSet_(writeOutCodeSet()),
+      draws_(draws),
+      picture_(picture)
+{
+    candidateCount = codeSetSize();
+    if (rules_.seedsAtCreation)
+        draws_.takeSeeding();
+    picture_.setPen(palette::gray);
+    picture_.setFontSize(12);
+}
+
+// The new-game sequence, which the first paint of the window runs.
+void ReferenceModel::firstPaint()
+{
+    textsOfLastMove.clear();
+    wipeLog();
+    setBrush(palette::black);
+    for (int column = 0; column < 100; ++column)
+        for (int row = 0; row < 100; ++row)
+            paintCell(fourDigits(column * 100 + row), "the grid");
+    setBrush(palette::skyBlue);
+    for (const std::string& code : codeSet_)
+        paintCell(code, "the code set");
+    regularFont();
+
+    candidateCount = codeSetSize();
+    guess = firstGuess();
+    scoreTheGuess();
+    if (customMode) {
+        write(820, lineTop(turnIndex), lineStart());
+        pendingNote = std::to_string(survivorCount);
+    } else {
+        write(820, lineTop(turnIndex),
+              lineStart() + std::to_string(scoreBulls) + ':' + std::to_string(scoreCows) + " *"
+                  + std::to_string(candidateCount));
+    }
+    survivorCount = candidateCount;
+    respBulls = 0;
+    respCows = 0;
+}
+
+void ReferenceModel::newGame(const std::u32string& entry)
+{
+    regularFont();
+    secret = entry.substr(0, 4);
+    survivorCount = codeSetSize();
+    turnIndex = 0;
+    firstPaint();
+}
+
+void ReferenceModel::randomSecret()
+{
+    textsOfLastMove.clear();
+    draws_.takeSeeding();
+    std::string digits;
+    while (digits.size() < 4) {
+        const char digit = char('0' + drawBelow(10));
+        if (!rules_.distinctDigits || digits.find(digit) == std::string::npos)
+            digits += digit;
+    }
+    secret = wide(digits);
+    customMode = false;
+    regularFont();
+    entryText = secret;
+    newGameEnabled = true;
+    entryEnabled = true;
+}
+
+void ReferenceModel::toggleCustomMode()
+{
+    textsOfLastMove.clear();
+    customMode = !customMode;
+    if (customMode)
+        entryText = U"XXXX";
+    newGameEnabled = true;
+    entryEnabled = !customMode;
+}
+
+void ReferenceModel::answer(int bulls, int cows)
+{
+    textsOfLastMove.clear();
+    respBulls = bulls;
+    respCows = cows;
+    pendingNote = (std::to_string(bulls) + ':' + std::to_string(cows) + ' ' + pendingNote).substr(0, pendingNoteLimit);
+    if (rules_.distinctDigits)
+        for (int position = 0; position < 4; ++position)
+            guessDigits[std::size_t(position)] = guess[std::size_t(position)] - '0';
+    if (turnIndex == 0)
+        firstTurn();
+    else
+        laterTurn();
+    ++turnIndex;
+    scoreTheGuess();
+
+    const int answeredTurn = turnIndex - 1;
+    if (answeredTurn < int(coloursOfTurns.size()))
+        setBrush(coloursOfTurns[std::size_t(answeredTurn)]);
+    for (int slot = 1; slot <= std::min(survivorCount, rules_.listCapacity); ++slot)
+        paintCell(candidateList[std::size_t(slot - 1)], "the answer to guess " + std::to_string(answeredTurn + 1));
+
+    if (!customMode) {
+        write(820, lineTop(turnIndex),
+              lineStart() + std::to_string(scoreBulls) + ':' + std::to_string(scoreCows) + " +"
+                  + std::to_string(survivorCount));
+        return;
+    }
+    write(880, lineTop(turnIndex - 1LL), pendingNote);
+    write(820, lineTop(turnIndex), lineStart());
+    pendingNote = std::to_string(survivorCount);
+}
+
+void ReferenceModel::victory()
+{
+    textsOfLastMove.clear();
+    picture_.setBold(bold_ = true);
+    write(840, 830, utf8(std::u32string(victoryText)));
+    picture_.setBold(bold_ = false);
+}
+
+std::vector<std::string> ReferenceModel::writeOutCodeSet() const
+{
+    std::vector<std::string> codes;
+    for (int number = 0; number < 10000; ++number)
+        if (!rules_.distinctDigits || allDigitsDiffer(fourDigits(number)))
+            codes.push_back(fourDigits(number));
+    return codes;
+}
+
+int ReferenceModel::drawBelow(int k)
+{
+    return std::min(int(draws_.takeReal() * k), k - 1);
+}
+
+// The decimal text of a draw below 10000, its missing digits taken as 0; Quaddig draws again
+// until the digits differ, Quaddig2 seeds first and draws once.
+std::string ReferenceModel::firstGuess()
+{
+    if (!rules_.distinctDigits)
+        draws_.takeSeeding();
+    for (;;) {
+        std::string text = std::to_string(drawBelow(10000));
+        text.resize(4, '0');
+        if (!rules_.distinctDigits || allDigitsDiffer(text))
+            return text;
+    }
+}
+
+// Slots 1 to `count` drawn until one differs from the guess, at most 200 times; no slot is drawn
+// past the list, and slot 1 stands when the count is 0.
+std::string ReferenceModel::pickFrom(const std::vector<std::string>& list, int count)
+{
+    const int slotCount = std::clamp(count, 0, rules_.listCapacity);
+    for (int tries = 0; tries < pickDrawLimit; ++tries) {
+        const int slot = std::min(int(draws_.takeReal() * slotCount + 1), std::max(slotCount, 1));
+        if (list[std::size_t(slot - 1)] != guess)
+            return list[std::size_t(slot - 1)];
+    }
+    return guess;
+}
+
+bool ReferenceModel::keptBy(const std::string& code) const
+{
+    const bool codeIsProbe = !rules_.distinctDigits && turnIndex == 0;
+    const auto codeText = wideCode(code);
+    const auto guessText = wideCode(guess);
+    const auto score = codeIsProbe ? markingScore(viewOf(codeText), viewOf(guessText))
+                                   : markingScore(viewOf(guessText), viewOf(codeText));
+    return score[0] == respBulls && score[1] == respCows;
+}
+
+void ReferenceModel::firstTurn()
+{
+    candidateCount = 0;
+    for (const std::string& code : codeSet_)
+        if (keptBy(code) && candidateCount < rules_.listCapacity)
+            candidateList[std::size_t(candidateCount++)] = code;
+    survivorCount = candidateCount;
+    if (rules_.distinctDigits) {
+        // Quaddig's first turn leaves survivorList as it was.
+        guess = pickFrom(candidateList, candidateCount);
+        return;
+    }
+    for (int slot = 1; slot <= survivorCount; ++slot)
+        survivorList[std::size_t(slot - 1)] = candidateList[std::size_t(slot - 1)];
+    guess = pickFrom(survivorList, survivorCount);
+}
+
+void ReferenceModel::laterTurn()
+{
+    survivorCount = 0;
+    for (int slot = 1; slot <= std::min(candidateCount, rules_.listCapacity); ++slot)
+        if (keptBy(candidateList[std::size_t(slot - 1)]) && survivorCount < rules_.listCapacity)
+            survivorList[std::size_t(survivorCount++)] = candidateList[std::size_t(slot - 1)];
+    for (int slot = 1; slot <= survivorCount; ++slot)
+        candidateList[std::size_t(slot - 1)] = survivorList[std::size_t(slot - 1)];
+    candidateCount = survivorCount;
+    // Quaddig picks its tenth guess from candidateList, which differs from survivorList only in
+    // the leftover of slot 1 when nothing is kept.
+    const bool fromCandidates = rules_.distinctDigits && turnIndex == 9;
+    guess = pickFrom(fromCandidates ? candidateList : survivorList, survivorCount);
+}
+
+void ReferenceModel::scoreTheGuess()
+{
+    const auto score = rules_.secretIsProbe ? markingScore(secret, wide(guess)) : markingScore(wide(guess), secret);
+    scoreBulls = score[0];
+    scoreCows = score[1];
+}
+
+// "12  5930 ": the line number, two spaces, the guess and a space.
+std::string ReferenceModel::lineStart() const
+{
+    return std::to_string(turnIndex + 1) + "  " + guess + ' ';
+}
+
+void ReferenceModel::setBrush(Colour colour)
+{
+    brush_ = colour;
+    picture_.setBrush(colour);
+}
+
+void ReferenceModel::regularFont()
+{
+    picture_.setBold(bold_ = false);
+    picture_.setFontSize(12);
+}
+
+void ReferenceModel::paintCell(const std::string& code, const std::string& paintedBy)
+{
+    const int number = std::stoi(code);
+    const int left = 10 + 8 * (number / 100);
+    const int top = 10 + 8 * (number % 100);
+    picture_.rectangle({left, top, left + 8, top + 8});
+    cellColours[std::size_t(number)] = brush_;
+    cellPaintedBy[std::size_t(number)] = paintedBy;
+}
+
+void ReferenceModel::write(int x, int y, const std::string& text)
+{
+    picture_.text(x, y, text);
+    const QFontMetrics metrics(picture_.font());
+    const QRect area = QRect(x, y, metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height())
+        & QRect(0, 0, pictureSize, pictureSize);
+    const ModelText written{x, y, text, brush_, bold_, area};
+    texts.push_back(written);
+    textsOfLastMove.push_back(written);
+}
+
+void ReferenceModel::wipeLog()
+{
+    setBrush(palette::silver);
+    picture_.rectangle({810, 590, pictureSize, pictureSize});
+    texts.clear();
+}
+
+} // namespace quaddig::soak

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "core/random.h"
+#include "display/canvas.h"
+
+#include <QRect>
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quaddig {
+class ImageCanvas;
+}
+
+namespace quaddig::soak {
+
+// The game's generator, with a record of every draw and seeding that the game took, which the
+// reference model then takes in the same order: both play with the same numbers, and a game that
+// draws more or fewer numbers than the rules ask shows as a record not used up or run dry.
+class SharedDraws final : public RandomSource {
+public:
+    explicit SharedDraws(std::uint64_t seed) : generator_(seed) {}
+
+    double nextReal() override;
+    void seedFromClock() override;
+
+    // The model's side.
+    double takeReal();
+    void takeSeeding();
+    bool usedUp() const { return record_.empty(); }
+    // The first time the model asked for something that the game did not take.
+    const std::optional<std::string>& mismatch() const { return mismatch_; }
+
+private:
+    // A draw, or nothing for a seeding.
+    std::deque<std::optional<double>> record_;
+    FixedSeedRandom generator_;
+    std::optional<std::string> mismatch_;
+};
+
+// The rules of one program as the model knows them.
+struct ModelRules {
+    bool distinctDigits;
+    int listCapacity;
+    // Quaddig2 scores the secret (probe) against the guess (target); Quaddig the other way round.
+    bool secretIsProbe;
+    bool seedsAtCreation;
+};
+
+inline constexpr ModelRules quaddigModelRules{true, 1500, false, true};
+inline constexpr ModelRules quaddig2ModelRules{false, 10000, true, false};
+
+// A text written on the picture, as the model expects it.
+struct ModelText {
+    int x = 0;
+    int y = 0;
+    std::string text;
+    Colour box;
+    bool bold = false;
+    // The pixels it covers in the expected picture.
+    QRect area;
+};
+
+// The score by marking of a probe against a target, written out plainly on texts of up to four
+// characters: bulls first, then each probe position takes the first unused target position that
+// holds its character. Positions used are marked with values that no character equals.
+std::array<int, 2> markingScore(std::u32string_view probe, std::u32string_view target);
+
+// The rules of both games written plainly and slowly, as a person would follow them with pencil
+// and paper: codes are texts, lists are rows of texts, every filter scores each code in full,
+// and log lines are put together from their parts. It draws what it expects on a picture of its
+// own, cell by cell and text by text, and keeps for each cell the colour it was last painted.
+class ReferenceModel {
+public:
+    ReferenceModel(const ModelRules& rules, SharedDraws& draws, ImageCanvas& picture);
+
+    // The moves of the window.
+    void firstPaint();
+    void newGame(const std::u32string& entryText);
+    void randomSecret();
+    void toggleCustomMode();
+    void answer(int bulls, int cows);
+    void victory();
+
+    // The game state as the model has it.
+    std::string guess;
+    std::u32string secret = U"XXXX";
+    int respBulls = 0;
+    int respCows = 0;
+    int scoreBulls = 0;
+    int scoreCows = 0;
+    int turnIndex = 0;
+    bool customMode = false;
+    std::string pendingNote;
+    std::array<int, 4> guessDigits{};
+    std::vector<std::string> candidateList;
+    int candidateCount = 0;
+    std::vector<std::string> survivorList;
+    int survivorCount = 0;
+
+    // The window's controls as the model has them.
+    std::u32string entryText = U"XXXX";
+    bool entryEnabled = true;
+    bool newGameEnabled = false;
+
+    // The picture as the model has it: each cell's colour and the move that painted it last
+    // ("grid", "code set", "turn 3"), and the texts written since the log was last wiped.
+    std::vector<Colour> cellColours;
+    std::vector<std::string> cellPaintedBy;
+    std::vector<ModelText> texts;
+    // The texts written by the last move.
+    std::vector<ModelText> textsOfLastMove;
+
+private:
+    // The codes of the program's set in ascending order, written out once.
+    std::vector<std::string> writeOutCodeSet() const;
+    int codeSetSize() const { return int(codeSet_.size()); }
+    int drawBelow(int k);
+    std::string firstGuess();
+    std::string pickFrom(const std::vector<std::string>& list, int count);
+    bool keptBy(const std::string& code) const;
+    void firstTurn();
+    void laterTurn();
+    void scoreTheGuess();
+    std::string lineStart() const;
+
+    void setBrush(Colour colour);
+    void regularFont();
+    void paintCell(const std::string& code, const std::string& paintedBy);
+    void write(int x, int y, const std::string& text);
+    void wipeLog();
+
+    const ModelRules& rules_;
+    const std::vector<std::string> codeSet_;
+    SharedDraws& draws_;
+    ImageCanvas& picture_;
+    Colour brush_;
+    bool bold_ = false;
+};
+
+} // namespace quaddig::soak
