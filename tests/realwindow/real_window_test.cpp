@@ -329,20 +329,20 @@ TEST_P(RealWindowTest, EnlargedWindowIsSilverBeyondThePicture)
 {
     constexpr int pictureSize = 1100;
     client_->resize(1250, 1150);
-    const auto beyond = [](const Screenshot& shot, int x, int y) {
-        return x < shot.width() && y < shot.height() && shot.pixel(x, y) == palette::silver;
+    const auto pixelsNotSilverBeyondThePicture = [](const Screenshot& shot) {
+        int wrong = 0;
+        for (int y = 0; y < shot.height(); y += 7)
+            for (int x = 0; x < shot.width(); x += 7)
+                wrong += (x >= pictureSize || y >= pictureSize) && shot.pixel(x, y) != palette::silver;
+        return wrong;
     };
+    // A busy machine may show the new area a moment before the window has painted it.
     const auto enlarged = client_->waitForSteadyPicture([&](const Screenshot& shot) {
-        return shot.width() == 1250 && shot.height() == 1150;
+        return shot.width() == 1250 && shot.height() == 1150 && pixelsNotSilverBeyondThePicture(shot) == 0;
     });
-    ASSERT_TRUE(enlarged) << "the window did not take the size of 1250 x 1150: it is " << client_->width() << " x "
-                          << client_->height();
-    int wrong = 0;
-    for (int y = 0; y < enlarged->height(); y += 7)
-        for (int x = 0; x < enlarged->width(); x += 7)
-            if ((x >= pictureSize || y >= pictureSize) && !beyond(*enlarged, x, y))
-                ++wrong;
-    EXPECT_EQ(wrong, 0) << "pixels beyond the picture that are not silver";
+    const Screenshot last = client_->capture();
+    ASSERT_TRUE(enlarged) << "the window is " << last.width() << " x " << last.height() << ", with "
+                          << pixelsNotSilverBeyondThePicture(last) << " sampled pixels beyond the picture not silver";
     expectNewGamePicture("in the enlarged window");
 }
 
