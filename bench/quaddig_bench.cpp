@@ -93,12 +93,11 @@ void paintTurnAtDoubleDensity(benchmark::State& state, const TurnCase& turnCase)
 }
 
 // A long game of Quaddig2 with its history: 0000 answered 0:0 (6561 codes kept), then honest answers
-// to the secret 5561, then answers that leave no code, up to 30 answers.
+// to the secret 5561, then answers that leave no code.
 class LongGame {
 public:
-    static constexpr int answerCount = 30;
-
-    explicit LongGame(qreal devicePixelRatio) : canvas_(windowPictureSize, palette::silver, devicePixelRatio)
+    LongGame(qreal devicePixelRatio, int answerCount)
+        : canvas_(windowPictureSize, palette::silver, devicePixelRatio)
     {
         game_.prepareNewGame(ShortText(U"5561"));
         screen_.bk3();
@@ -124,9 +123,14 @@ private:
     AnswerHistory history_{screen_};
 };
 
-void undoAnswer(benchmark::State& state, qreal devicePixelRatio)
+struct LongGameCase {
+    qreal devicePixelRatio;
+    int answerCount;
+};
+
+void undoAnswer(benchmark::State& state, LongGameCase longGame)
 {
-    LongGame game(devicePixelRatio);
+    LongGame game(longGame.devicePixelRatio, longGame.answerCount);
     timeEachIteration(state, [&] { game.history().redo({}); },
                       [&] {
                           game.history().undo({});
@@ -135,9 +139,9 @@ void undoAnswer(benchmark::State& state, qreal devicePixelRatio)
     state.counters["history MB"] = double(game.history().memoryBytes()) / 1e6;
 }
 
-void redoAnswer(benchmark::State& state, qreal devicePixelRatio)
+void redoAnswer(benchmark::State& state, LongGameCase longGame)
 {
-    LongGame game(devicePixelRatio);
+    LongGame game(longGame.devicePixelRatio, longGame.answerCount);
     timeEachIteration(state, [&] { game.history().undo({}); },
                       [&] {
                           game.history().redo({});
@@ -249,10 +253,11 @@ void registerBenchmarks()
     };
     registerWithinAFrame("turn+paint at 2x " + std::string(measuredTurns.front().name), paintTurnAtDoubleDensity,
                          measuredTurns.front());
-    for (qreal ratio : {1.0, 2.0}) {
-        const std::string atRatio = ratio == 1 ? "" : " at 2x";
-        registerWithinAFrame("undo kodfeld2, 30 answers" + atRatio, undoAnswer, ratio);
-        registerWithinAFrame("redo kodfeld2, 30 answers" + atRatio, redoAnswer, ratio);
+    for (const LongGameCase longGame : {LongGameCase{1, 30}, LongGameCase{2, 30}, LongGameCase{1, 20000}}) {
+        const std::string name = "kodfeld2, " + std::to_string(longGame.answerCount) + " answers"
+            + (longGame.devicePixelRatio == 1 ? "" : " at 2x");
+        registerWithinAFrame("undo " + name, undoAnswer, longGame);
+        registerWithinAFrame("redo " + name, redoAnswer, longGame);
     }
 }
 

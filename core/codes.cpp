@@ -48,4 +48,9 @@ void CodeList::copyFirstSlots(const CodeList& source, int count)
     std::copy(copied.begin(), copied.end(), slots_.begin());
 }
 
+void CodeList::setFirstSlots(std::span<const Code> codes)
+{
+    std::copy_n(codes.begin(), std::min(codes.size(), slots_.size()), slots_.begin());
+}
+
 } // namespace quaddig

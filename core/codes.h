@@ -78,6 +78,8 @@ public:
 
     // Slots 1 to `count` of `source` become slots 1 to `count` of this list.
     void copyFirstSlots(const CodeList& source, int count);
+    // `codes` become the first slots, as far as the capacity reaches.
+    void setFirstSlots(std::span<const Code> codes);
 
     // Every slot alike, the ones above any count included.
     bool operator==(const CodeList&) const = default;

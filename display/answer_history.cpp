@@ -4,10 +4,43 @@
 
 namespace quaddig {
 
+AnswerHistory::SavedState::SavedState(const GameState& state) : withoutLists_(0)
+{
+    const int slotsThatMayChange = std::max(state.candidateCount, state.survivorCount);
+    const auto candidates = state.candidateList.firstSlots(slotsThatMayChange);
+    const auto survivors = state.survivorList.firstSlots(slotsThatMayChange);
+    candidateSlots_.assign(candidates.begin(), candidates.end());
+    survivorSlots_.assign(survivors.begin(), survivors.end());
+    withoutLists_ = state;
+    withoutLists_.candidateList = CodeList(0);
+    withoutLists_.survivorList = CodeList(0);
+}
+
+void AnswerHistory::SavedState::restoreInto(GameState& state) const
+{
+    CodeList candidateList = std::move(state.candidateList);
+    CodeList survivorList = std::move(state.survivorList);
+    state = withoutLists_;
+    state.candidateList = std::move(candidateList);
+    state.survivorList = std::move(survivorList);
+    state.candidateList.setFirstSlots(candidateSlots_);
+    state.survivorList.setFirstSlots(survivorSlots_);
+}
+
+std::size_t AnswerHistory::SavedState::memoryBytes() const
+{
+    return sizeof(SavedState) + withoutLists_.pendingNote.capacity()
+        + (candidateSlots_.capacity() + survivorSlots_.capacity()) * sizeof(Code);
+}
+
 void AnswerHistory::beforeAnswer(std::optional<Response> response, const ControlsState& controls)
 {
     forgetTakenBack();
-    steps_.push_back({response, momentNow(controls), std::nullopt, {}});
+    const GameState& state = screen_.game().state();
+    std::optional<AnsweredGuess> answer;
+    if (response)
+        answer = AnsweredGuess{state.turnIndex + 1, state.guess, *response};
+    steps_.push_back({answer, momentNow(controls), std::nullopt, {}});
     ++done_;
 }
 
@@ -29,7 +62,7 @@ ControlsState AnswerHistory::undo(const ControlsState& controlsNow)
     Step& step = steps_[--done_];
     step.takenBack = momentNow(controlsNow);
     step.drawingTakenBack = screen_.picture().cutBack(step.before.pictureLength);
-    screen_.game().state() = step.before.state;
+    step.before.state.restoreInto(screen_.game().state());
     screen_.picture().redraw();
     return step.before.controls;
 }
@@ -39,7 +72,7 @@ ControlsState AnswerHistory::redo(const ControlsState& controlsNow)
     if (!canRedo())
         return controlsNow;
     Step& step = steps_[done_++];
-    screen_.game().state() = step.takenBack->state;
+    step.takenBack->state.restoreInto(screen_.game().state());
     screen_.picture().append(step.drawingTakenBack);
     screen_.picture().redraw();
     const ControlsState controls = step.takenBack->controls;
@@ -51,32 +84,26 @@ ControlsState AnswerHistory::redo(const ControlsState& controlsNow)
 std::vector<AnsweredGuess> AnswerHistory::answers() const
 {
     std::vector<AnsweredGuess> answers;
-    for (std::size_t index = 0; index < done_; ++index) {
-        const Step& step = steps_[index];
-        if (step.response)
-            answers.push_back({step.before.state.turnIndex + 1, step.before.state.guess, *step.response});
-    }
+    for (std::size_t index = 0; index < done_; ++index)
+        if (steps_[index].answer)
+            answers.push_back(*steps_[index].answer);
     return answers;
 }
 
 std::size_t AnswerHistory::memoryBytes() const
 {
-    const auto stateBytes = [](const GameState& state) {
-        return sizeof(GameState) + state.pendingNote.capacity()
-            + std::size_t(state.candidateList.capacity() + state.survivorList.capacity()) * sizeof(Code);
-    };
     std::size_t bytes = steps_.capacity() * sizeof(Step) + screen_.picture().memoryBytes();
     for (const Step& step : steps_) {
-        bytes += stateBytes(step.before.state) + step.drawingTakenBack.memoryBytes();
+        bytes += step.before.state.memoryBytes() + step.drawingTakenBack.memoryBytes();
         if (step.takenBack)
-            bytes += stateBytes(step.takenBack->state);
+            bytes += step.takenBack->state.memoryBytes();
     }
     return bytes;
 }
 
 AnswerHistory::Moment AnswerHistory::momentNow(const ControlsState& controls) const
 {
-    return {screen_.game().state(), controls, screen_.picture().length()};
+    return {SavedState(screen_.game().state()), controls, screen_.picture().length()};
 }
 
 std::string describeCell(int codeNumber, CodeSet set, const std::vector<AnsweredGuess>& answers, bool noCodeFits)

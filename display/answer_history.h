@@ -59,13 +59,31 @@ public:
     std::size_t memoryBytes() const;
 
 private:
+    // The game's state without the list slots that no answer after it can have changed: a turn
+    // writes only the slots up to the count it leaves, which is never more than the count before
+    // it, and nothing else writes a list before the next new game. A history of thousands of
+    // answers then keeps few slots per answer.
+    class SavedState {
+    public:
+        explicit SavedState(const GameState& state);
+        // Puts the state back into `state`, whose lists are those of a later moment of the game.
+        void restoreInto(GameState& state) const;
+        std::size_t memoryBytes() const;
+
+    private:
+        GameState withoutLists_;
+        std::vector<Code> candidateSlots_;
+        std::vector<Code> survivorSlots_;
+    };
+
     struct Moment {
-        GameState state;
+        SavedState state;
         ControlsState controls;
         std::size_t pictureLength = 0;
     };
     struct Step {
-        std::optional<Response> response;
+        // None for four bulls.
+        std::optional<AnsweredGuess> answer;
         Moment before;
         // Once taken back: the moment to give back, and what the picture drew up to it.
         std::optional<Moment> takenBack;

@@ -91,6 +91,9 @@ Rect ImageCanvas::fillScaledRectangle(Rect rect)
 
 void ImageCanvas::text(int x, int y, std::string_view utf8)
 {
+    // Log lines of a long game fall below the picture: nothing of them shows.
+    if (y >= size_.height())
+        return;
     const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
     const QFontMetrics metrics(font_);
     const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
