@@ -636,13 +636,16 @@ void RandomPlay::checkToolTips()
 // colour must tell the same: painted last by the last answer that the code fits.
 void RandomPlay::checkToolTip(int number)
 {
-    tally("tooltips read");
     const QPoint point(10 + 8 * (number / 100) + draw(8), 10 + 8 * (number % 100) + draw(8));
     const std::string expected = model_.cellDescription(number);
     if (const QString tip = window_.boardToolTip(point); tip.toStdString() != expected)
         fail("the tooltip at (" + std::to_string(point.x()) + ", " + std::to_string(point.y()) + ") reads "
              + quoted(tip) + ", the model has \"" + expected + '"');
     const auto fitted = model_.answersFitted(number);
+    const bool inPlay = fitted == int(model_.answers.size());
+    tally(!fitted ? "tooltip: not a code" : inPlay ? "tooltip: in play" : "tooltip: struck out");
+    if (expected.find('\n') != std::string::npos)
+        tally("tooltip: no code fits");
     const std::string paintedBy = !fitted    ? "the grid"
         : *fitted == 0                        ? "the code set"
                                               : "the answer to guess " + std::to_string(*fitted);
