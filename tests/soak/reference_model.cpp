@@ -282,24 +282,12 @@ void ReferenceModel::entryEdited()
 
 bool ReferenceModel::undo()
 {
-    if (done_.empty())
-        return false;
-    takenBack_.push_back({std::move(static_cast<ModelState&>(*this)), brush_, bold_});
-    Moment before = std::move(done_.back());
-    done_.pop_back();
-    giveBack(std::move(before), takenBack_.back().state.cellColours);
-    return true;
+    return giveBackTop(done_, takenBack_);
 }
 
 bool ReferenceModel::redo()
 {
-    if (takenBack_.empty())
-        return false;
-    done_.push_back({std::move(static_cast<ModelState&>(*this)), brush_, bold_});
-    Moment after = std::move(takenBack_.back());
-    takenBack_.pop_back();
-    giveBack(std::move(after), done_.back().state.cellColours);
-    return true;
+    return giveBackTop(takenBack_, done_);
 }
 
 std::optional<int> ReferenceModel::answersFitted(int number) const
@@ -344,12 +332,18 @@ ReferenceModel::Moment ReferenceModel::momentNow() const
     return {*this, brush_, bold_};
 }
 
-void ReferenceModel::giveBack(Moment moment, const std::vector<Colour>& coloursShown)
+bool ReferenceModel::giveBackTop(std::vector<Moment>& from, std::vector<Moment>& to)
 {
+    if (from.empty())
+        return false;
+    to.push_back({std::move(static_cast<ModelState&>(*this)), brush_, bold_});
+    Moment moment = std::move(from.back());
+    from.pop_back();
     static_cast<ModelState&>(*this) = std::move(moment.state);
-    drawAgain(coloursShown);
+    drawAgain(to.back().state.cellColours);
     setBrush(moment.brush);
     picture_.setBold(bold_ = moment.bold);
+    return true;
 }
 
 void ReferenceModel::drawAgain(const std::vector<Colour>& coloursShown)

@@ -174,7 +174,8 @@ private:
         bool bold = false;
     };
     Moment momentNow() const;
-    void giveBack(Moment moment, const std::vector<Colour>& coloursShown);
+    // Gives back the moment on top of `from`, keeping the moment now on top of `to`.
+    bool giveBackTop(std::vector<Moment>& from, std::vector<Moment>& to);
     // Draws the picture again from the account where it differs from the picture shown: each cell
     // whose colour differs, and the log, wiped and its texts written again in order. A cell's
     // pixels are its colour and its outline; nothing but the log's texts draws in the log.
