@@ -183,7 +183,7 @@ bool RandomPlay::start()
 void RandomPlay::playOneEvent()
 {
     // Weights of the kinds of event, in the order of the cases below.
-    static const std::discrete_distribution<int> kinds{40, 6, 5, 3, 8, 2, 8, 6, 3, 2, 8, 5, 2};
+    static const std::discrete_distribution<int> kinds{40, 6, 5, 3, 8, 2, 8, 6, 3, 2, 6, 4, 2};
     switch (std::discrete_distribution<int>(kinds)(eventRandom_)) {
     case 0: return answerEvent();
     case 1: return clickEvent(window_.newGameButton());
@@ -648,7 +648,7 @@ void RandomPlay::checkToolTip(int number)
         tally("tooltip: no code fits");
     const std::string paintedBy = !fitted    ? "the grid"
         : *fitted == 0                        ? "the code set"
-                                              : "the answer to guess " + std::to_string(*fitted);
+                                              : "answer " + std::to_string(*fitted);
     if (model_.cellPaintedBy[std::size_t(number)] != paintedBy)
         fail("the model painted " + codeText(number).utf8() + " last by " + model_.cellPaintedBy[std::size_t(number)]
              + " but its answers say " + paintedBy);

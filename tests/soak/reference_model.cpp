@@ -250,7 +250,7 @@ void ReferenceModel::answer(int bulls, int cows)
     if (answeredTurn < int(coloursOfTurns.size()))
         setBrush(coloursOfTurns[std::size_t(answeredTurn)]);
     for (int slot = 1; slot <= std::min(survivorCount, rules_.listCapacity); ++slot)
-        paintCell(candidateList[std::size_t(slot - 1)], "the answer to guess " + std::to_string(answeredTurn + 1));
+        paintCell(candidateList[std::size_t(slot - 1)], "answer " + std::to_string(answeredTurn + 1));
 
     if (!customMode) {
         logLines.push_back(lineStart() + std::to_string(scoreBulls) + ':' + std::to_string(scoreCows) + " +"

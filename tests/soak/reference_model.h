@@ -108,8 +108,8 @@ struct ModelState {
     bool newGameEnabled = false;
 
     // The picture as the model has it: each cell's colour and the move that painted it last
-    // ("the grid", "the code set", "the answer to guess 3"), and the texts written since the log
-    // was last wiped.
+    // ("the grid", "the code set", "answer 3": the answer to guess 3; short, as undo copies them
+    // all), and the texts written since the log was last wiped.
     std::vector<Colour> cellColours;
     std::vector<std::string> cellPaintedBy;
     std::vector<ModelText> texts;
