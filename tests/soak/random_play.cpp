@@ -22,6 +22,8 @@ constexpr QSize normalWindowSize{962, 887};
 constexpr QSize pictureSize{1100, 1100};
 // How often the whole picture and what the window shows are compared, in events.
 constexpr long wholePictureInterval = 64;
+// How often, on average, a few cells' tooltips are read, in events.
+constexpr int toolTipInterval = 4;
 constexpr int entryLength = 4;
 
 // Characters a user may type or paste: digits most of all, the placeholder's X, Latin, Cyrillic
@@ -111,6 +113,14 @@ QString responseCaption(Score response)
     return QStringLiteral("Б= %1  К= %2").arg(response.bulls).arg(response.cows);
 }
 
+// Whether `keys` are among the platform's keys of `commands`, which a focused entry field keeps.
+bool isStandardKey(const QKeySequence& keys, std::initializer_list<QKeySequence::StandardKey> commands)
+{
+    return std::ranges::any_of(commands, [&keys](QKeySequence::StandardKey command) {
+        return QKeySequence::keyBindings(command).contains(keys);
+    });
+}
+
 std::string quoted(const QString& text)
 {
     return '"' + text.toStdString() + '"';
@@ -135,14 +145,16 @@ std::optional<std::string> RandomPlay::play(long eventCount)
         return failure_;
     for (eventNumber_ = 1; eventNumber_ <= eventCount && !failure_; ++eventNumber_) {
         const Snapshot before = snapshot();
-        modelDrew_ = false;
+        modelDrew_ = modelDrewAgain_ = false;
         playOneEvent();
         if (!failure_)
             checkAgainstModel(before);
-        if (!failure_ && eventNumber_ % wholePictureInterval == 0) {
+        if (!failure_ && draw(toolTipInterval) == 0)
+            checkToolTips();
+        if (!failure_ && (modelDrewAgain_ || eventNumber_ % wholePictureInterval == 0))
             checkWholePicture();
+        if (!failure_ && eventNumber_ % wholePictureInterval == 0)
             checkWhatTheWindowShows();
-        }
     }
     if (!failure_) {
         checkWholePicture();
@@ -171,7 +183,7 @@ bool RandomPlay::start()
 void RandomPlay::playOneEvent()
 {
     // Weights of the kinds of event, in the order of the cases below.
-    static const std::discrete_distribution<int> kinds{40, 6, 5, 3, 8, 2, 8, 6, 3, 2};
+    static const std::discrete_distribution<int> kinds{40, 6, 5, 3, 8, 2, 8, 6, 3, 2, 6, 4, 2};
     switch (std::discrete_distribution<int>(kinds)(eventRandom_)) {
     case 0: return answerEvent();
     case 1: return clickEvent(window_.newGameButton());
@@ -182,7 +194,10 @@ void RandomPlay::playOneEvent()
     case 6: return keyEvent();
     case 7: return repaintEvent();
     case 8: return resizeEvent();
-    default: return minimiseAndRestoreEvent();
+    case 9: return minimiseAndRestoreEvent();
+    case 10: return undoEvent();
+    case 11: return redoEvent();
+    default: return copyEvent();
     }
 }
 
@@ -242,20 +257,10 @@ void RandomPlay::moveModel(QPushButton* button)
     }
 }
 
-// What the model cannot tell: whether the answers given are the secret's honest scores.
 void RandomPlay::expectButtonEffect(QPushButton* button, const Snapshot& before)
 {
-    const GameState& state = window_.game().state();
-    if (const int number = buttonNumber(button); number == MainWindow::responseButtonCount) {
-        if (honestScore(before.state) == Score{4, 0} && honest_)
-            ++honestVictories_;
-    } else if (number != 0) {
-        honest_ = honest_ && honestScore(before.state) == Score{state.respBulls, state.respCows};
-    } else if (button == window_.newGameButton()) {
-        honest_ = true;
-    } else if (button == window_.randomButton()) {
-        honest_ = honest_ && before.state.turnIndex == 0;
-    }
+    if (buttonNumber(button) == MainWindow::responseButtonCount && honestScore(before.state) == Score{4, 0} && honest())
+        ++honestVictories_;
 }
 
 void RandomPlay::typeSecretEvent()
@@ -270,7 +275,7 @@ void RandomPlay::typeSecretEvent()
     if (QApplication::focusWidget() == entry) {
         QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
         if (draw(4) == 0)
-            insertIntoEntry(U"", true, [entry] { QTest::keyClick(entry, Qt::Key_Backspace); });
+            insertIntoEntry(U"", Insertion::selectionDeleted, [entry] { QTest::keyClick(entry, Qt::Key_Backspace); });
         typeCharacters(characters);
     }
     settle();
@@ -294,7 +299,8 @@ void RandomPlay::pasteEvent()
         static constexpr std::array places{Qt::Key_Home, Qt::Key_End, Qt::Key_A};
         const Qt::Key place = places[std::size_t(draw(int(places.size())))];
         QTest::keyClick(entry, place, place == Qt::Key_A ? Qt::ControlModifier : Qt::NoModifier);
-        insertIntoEntry(characters, true, [entry] { QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier); });
+        insertIntoEntry(characters, Insertion::pasted,
+                        [entry] { QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier); });
     }
     settle();
     expectGameUnchanged(before, "pasting");
@@ -320,24 +326,28 @@ void RandomPlay::typeCharacters(const std::u32string& characters)
         const QString text = QString::fromStdU32String(std::u32string(1, character));
         const bool digit = character >= U'0' && character <= U'9';
         const auto key = digit ? Qt::Key(Qt::Key_0 + int(character - U'0')) : Qt::Key_unknown;
-        insertIntoEntry(std::u32string(1, character), false,
+        insertIntoEntry(std::u32string(1, character), Insertion::typed,
                         [&] { QTest::sendKeyEvent(QTest::Click, entry, key, text, Qt::NoModifier); });
     }
 }
 
-// Checks one keystroke that inserts `characters` into the entry field (or, when empty, deletes
-// its selection) against the field's rule: at most four characters, a refused keystroke changing
-// nothing and a paste inserting what fits.
-void RandomPlay::insertIntoEntry(const std::u32string& characters, bool paste, const std::function<void()>& keystroke)
+// Checks one keystroke that changes the entry field against the field's rule: at most four
+// characters, a refused keystroke changing nothing and a paste inserting what fits. A keystroke
+// that goes in, and any paste, is an edit: what was taken back can no longer be given again.
+void RandomPlay::insertIntoEntry(const std::u32string& characters, Insertion insertion,
+                                 const std::function<void()>& keystroke)
 {
     QLineEdit* entry = window_.entryField();
-    const std::u32string expected = textAfterInsert(entry, characters, paste);
+    const std::u32string expected = textAfterInsert(entry, characters, insertion != Insertion::typed);
     const std::u32string before = entry->text().toStdU32String();
+    const bool edits = insertion == Insertion::pasted || entry->hasSelectedText() || expected != before;
     keystroke();
     if (entry->text().toStdU32String() != expected)
         fail("the entry field went from \"" + utf8(before) + "\" to \"" + entry->text().toStdString() + "\" instead of \""
              + utf8(expected) + '"');
     model_.entryText = expected;
+    if (edits)
+        model_.entryEdited();
 }
 
 // Escape, Space, Tab or Shift+Tab where the focus is.
@@ -357,7 +367,7 @@ void RandomPlay::keyEvent()
     const Snapshot before = snapshot();
     const int quitsBefore = quitCount_;
     if (key == Qt::Key_Space && focused == window_.entryField())
-        insertIntoEntry(U" ", false, [receiver, key] { QTest::keyClick(receiver, key); });
+        insertIntoEntry(U" ", Insertion::typed, [receiver, key] { QTest::keyClick(receiver, key); });
     else
         QTest::keyClick(receiver, key);
     settle();
@@ -407,6 +417,80 @@ void RandomPlay::minimiseAndRestoreEvent()
     settle();
     expectGameUnchanged(before, "minimising and restoring");
     expectPictureUnchanged(before, "minimising and restoring");
+}
+
+void RandomPlay::undoEvent()
+{
+    historyKeyEvent("undo", QKeySequence(Qt::CTRL | Qt::Key_Z), &ReferenceModel::undo);
+}
+
+void RandomPlay::redoEvent()
+{
+    const QKeySequence keys = draw(2) == 0 ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) : QKeySequence(Qt::CTRL | Qt::Key_Y);
+    historyKeyEvent("redo", keys, &ReferenceModel::redo);
+}
+
+// Undo or redo by its keys. In the entry field the platform's keys of undo and redo are the
+// field's own: they may change its text, which is an edit, and leave the game alone.
+void RandomPlay::historyKeyEvent(const char* kind, const QKeySequence& keys, bool (ReferenceModel::*moveModel)())
+{
+    QWidget* receiver = keyReceiver(kind, keys);
+    if (receiver == nullptr)
+        return;
+    const Snapshot before = snapshot();
+    const std::u32string textBefore = model_.entryText;
+    QTest::keySequence(receiver, keys);
+    settle();
+    if (receiver != window_.entryField() || !isStandardKey(keys, {QKeySequence::Undo, QKeySequence::Redo})) {
+        modelDrew_ = modelDrewAgain_ = (model_.*moveModel)();
+        return tally(std::string(kind) + (modelDrew_ ? ": a click moved" : ": nothing to move"));
+    }
+    tally(std::string(kind) + ": the entry field's own");
+    expectGameUnchanged(before, "the entry field's own undo or redo");
+    model_.entryText = window_.entryField()->text().toStdU32String();
+    // An undo step that left the text as it was may still have been an edit: the model takes the
+    // window's word for it.
+    if (model_.entryText != textBefore || !window_.redoAction()->isEnabled())
+        model_.entryEdited();
+}
+
+// Ctrl+C: outside the entry field it copies the game, one line per guess; in the field it copies
+// the field's selection, if any.
+void RandomPlay::copyEvent()
+{
+    const QKeySequence keys(Qt::CTRL | Qt::Key_C);
+    QWidget* receiver = keyReceiver("copy", keys);
+    if (receiver == nullptr)
+        return;
+    const QLineEdit* entry = window_.entryField();
+    const QString untouched = QStringLiteral("nothing copied yet %1").arg(eventNumber_);
+    QApplication::clipboard()->setText(untouched);
+    QString expected = entry->hasSelectedText() ? entry->selectedText() : untouched;
+    const bool fieldsOwn = receiver == entry && isStandardKey(keys, {QKeySequence::Copy});
+    tally(fieldsOwn ? "copy: the entry field's own" : "copy: the game");
+    if (!fieldsOwn) {
+        expected.clear();
+        for (const std::string& line : model_.logLines)
+            expected += QString::fromStdString(line) + u'\n';
+    }
+    const Snapshot before = snapshot();
+    QTest::keySequence(receiver, keys);
+    settle();
+    expectGameUnchanged(before, "copying");
+    if (const QString copied = QApplication::clipboard()->text(); copied != expected)
+        fail("the clipboard holds " + quoted(copied) + " instead of " + quoted(expected));
+}
+
+// Where a key goes: the widget with the focus, or the window when none has it; none while the
+// window is not active.
+QWidget* RandomPlay::keyReceiver(const char* kind, const QKeySequence& keys)
+{
+    QWidget* focused = QApplication::focusWidget();
+    note(kind, keys.toString().toStdString() + " on "
+                   + (focused ? focused->objectName().toStdString() : std::string("the window")));
+    if (QApplication::activeWindow() != &window_)
+        return nullptr;
+    return focused ? focused : &window_;
 }
 
 // A person can click only what the window shows.
@@ -494,13 +578,17 @@ void RandomPlay::checkControls()
         || window_.newGameButton()->isEnabled() != model_.newGameEnabled || window_.customToggle()->text() != caption)
         fail("the entry field, \"New game\" or the toggle is not as the model has it: the toggle reads "
              + quoted(window_.customToggle()->text()));
+    if (window_.undoAction()->isEnabled() != model_.canUndo() || window_.redoAction()->isEnabled() != model_.canRedo())
+        fail(std::string("undo is ") + (window_.undoAction()->isEnabled() ? "on" : "off") + " and redo "
+             + (window_.redoAction()->isEnabled() ? "on" : "off") + ", the model has them "
+             + (model_.canUndo() ? "on" : "off") + " and " + (model_.canRedo() ? "on" : "off"));
 }
 
 void RandomPlay::checkSecretInPlay()
 {
     const GameState& state = window_.game().state();
     const auto secret = codeOfSecret(state.secret);
-    if (state.turnIndex == 0 || !honest_ || !secret)
+    if (state.turnIndex == 0 || !honest())
         return;
     const auto candidates = state.candidateList.firstSlots(state.candidateCount);
     if (std::ranges::find(candidates, *secret) == candidates.end())
@@ -531,6 +619,39 @@ void RandomPlay::checkDrawnMove()
                     return;
                 }
     }
+}
+
+// A cell anywhere, a code in play by the model's list, and the secret when it is a code.
+void RandomPlay::checkToolTips()
+{
+    checkToolTip(draw(10000));
+    if (model_.candidateCount > 0 && model_.turnIndex > 0)
+        checkToolTip(std::stoi(model_.candidateList[std::size_t(draw(std::min(model_.candidateCount,
+                                                                              int(model_.candidateList.size()))))]));
+    if (const auto secret = codeOfSecret(window_.game().state().secret))
+        checkToolTip(secret->number());
+}
+
+// The tooltip at a random pixel of the cell of `number`, against the model's answers; the cell's
+// colour must tell the same: painted last by the last answer that the code fits.
+void RandomPlay::checkToolTip(int number)
+{
+    const QPoint point(10 + 8 * (number / 100) + draw(8), 10 + 8 * (number % 100) + draw(8));
+    const std::string expected = model_.cellDescription(number);
+    if (const QString tip = window_.boardToolTip(point); tip.toStdString() != expected)
+        fail("the tooltip at (" + std::to_string(point.x()) + ", " + std::to_string(point.y()) + ") reads "
+             + quoted(tip) + ", the model has \"" + expected + '"');
+    const auto fitted = model_.answersFitted(number);
+    const bool inPlay = fitted == int(model_.answers.size());
+    tally(!fitted ? "tooltip: not a code" : inPlay ? "tooltip: in play" : "tooltip: struck out");
+    if (expected.find('\n') != std::string::npos)
+        tally("tooltip: no code fits");
+    const std::string paintedBy = !fitted    ? "the grid"
+        : *fitted == 0                        ? "the code set"
+                                              : "answer " + std::to_string(*fitted);
+    if (model_.cellPaintedBy[std::size_t(number)] != paintedBy)
+        fail("the model painted " + codeText(number).utf8() + " last by " + model_.cellPaintedBy[std::size_t(number)]
+             + " but its answers say " + paintedBy);
 }
 
 void RandomPlay::checkWholePicture()
@@ -619,12 +740,24 @@ std::optional<Score> RandomPlay::honestScore(const GameState& state) const
     return scoreCodes(state.guess, *secret);
 }
 
+// The secret is a code that fits every answer given in this game.
+bool RandomPlay::honest() const
+{
+    const auto secret = codeOfSecret(window_.game().state().secret);
+    return secret && model_.answersFitted(secret->number()) == int(model_.answers.size());
+}
+
 int RandomPlay::buttonNumber(const QPushButton* button) const
 {
     for (int number = 1; number <= MainWindow::responseButtonCount; ++number)
         if (window_.responseButton(number) == button)
             return number;
     return 0;
+}
+
+void RandomPlay::tally(const std::string& outcome)
+{
+    ++eventCounts_[outcome];
 }
 
 void RandomPlay::note(const std::string& kind, const std::string& detail)

@@ -14,6 +14,7 @@ constexpr int pictureSize = 1100;
 constexpr std::size_t pendingNoteLimit = 256;
 constexpr int pickDrawLimit = 200;
 constexpr std::u32string_view victoryText = U"  Victory!  ";
+constexpr std::string_view noCodeFitsText = "no code fits the answers; Ctrl+Z takes back the last answer";
 
 // Outside Unicode: no character of a text can equal them.
 constexpr char32_t probeBullMark = 0x110000;
@@ -54,6 +55,14 @@ bool allDigitsDiffer(const std::string& code)
             if (code[i] == code[j])
                 return false;
     return true;
+}
+
+// The cell of the code `number`: 8 x 8 pixels in column number / 100 and row number % 100.
+Rect cellOf(int number)
+{
+    const int left = 10 + 8 * (number / 100);
+    const int top = 10 + 8 * (number % 100);
+    return {left, top, left + 8, top + 8};
 }
 
 int lineTop(long long lineIndex)
@@ -133,15 +142,12 @@ std::array<int, 2> markingScore(std::u32string_view probe, std::u32string_view t
 }
 
 ReferenceModel::ReferenceModel(const ModelRules& rules, SharedDraws& draws, ImageCanvas& picture)
-    : candidateList(std::size_t(rules.listCapacity), "0000"),
-      survivorList(std::size_t(rules.listCapacity), "0000"),
-      cellColours(10000, palette::silver),
-      cellPaintedBy(10000, "nothing"),
-      rules_(rules),
-      codeSet_(writeOutCodeSet()),
-      draws_(draws),
-      picture_(picture)
+    : rules_(rules), codeSet_(writeOutCodeSet()), draws_(draws), picture_(picture)
 {
+    candidateList.assign(std::size_t(rules.listCapacity), "0000");
+    survivorList.assign(std::size_t(rules.listCapacity), "0000");
+    cellColours.assign(10000, palette::silver);
+    cellPaintedBy.assign(10000, "nothing");
     candidateCount = codeSetSize();
     if (rules_.seedsAtCreation)
         draws_.takeSeeding();
@@ -166,14 +172,15 @@ void ReferenceModel::firstPaint()
     candidateCount = codeSetSize();
     guess = firstGuess();
     scoreTheGuess();
+    answers.clear();
     if (customMode) {
-        write(820, lineTop(turnIndex), lineStart());
+        logLines = {lineStart()};
         pendingNote = std::to_string(survivorCount);
     } else {
-        write(820, lineTop(turnIndex),
-              lineStart() + std::to_string(scoreBulls) + ':' + std::to_string(scoreCows) + " *"
-                  + std::to_string(candidateCount));
+        logLines = {lineStart() + std::to_string(scoreBulls) + ':' + std::to_string(scoreCows) + " *"
+                    + std::to_string(candidateCount)};
     }
+    write(820, lineTop(turnIndex), logLines.back());
     survivorCount = candidateCount;
     respBulls = 0;
     respCows = 0;
@@ -182,6 +189,8 @@ void ReferenceModel::firstPaint()
 void ReferenceModel::newGame(const std::u32string& entry)
 {
     regularFont();
+    done_.clear();
+    takenBack_.clear();
     secret = entry.substr(0, 4);
     survivorCount = codeSetSize();
     turnIndex = 0;
@@ -191,6 +200,7 @@ void ReferenceModel::newGame(const std::u32string& entry)
 void ReferenceModel::randomSecret()
 {
     textsOfLastMove.clear();
+    takenBack_.clear();
     draws_.takeSeeding();
     std::string digits;
     while (digits.size() < 4) {
@@ -209,6 +219,7 @@ void ReferenceModel::randomSecret()
 void ReferenceModel::toggleCustomMode()
 {
     textsOfLastMove.clear();
+    takenBack_.clear();
     customMode = !customMode;
     if (customMode)
         entryText = U"XXXX";
@@ -218,7 +229,10 @@ void ReferenceModel::toggleCustomMode()
 
 void ReferenceModel::answer(int bulls, int cows)
 {
+    done_.push_back(momentNow());
+    takenBack_.clear();
     textsOfLastMove.clear();
+    answers.push_back({turnIndex + 1, guess, bulls, cows});
     respBulls = bulls;
     respCows = cows;
     pendingNote = (std::to_string(bulls) + ':' + std::to_string(cows) + ' ' + pendingNote).substr(0, pendingNoteLimit);
@@ -236,25 +250,117 @@ void ReferenceModel::answer(int bulls, int cows)
     if (answeredTurn < int(coloursOfTurns.size()))
         setBrush(coloursOfTurns[std::size_t(answeredTurn)]);
     for (int slot = 1; slot <= std::min(survivorCount, rules_.listCapacity); ++slot)
-        paintCell(candidateList[std::size_t(slot - 1)], "the answer to guess " + std::to_string(answeredTurn + 1));
+        paintCell(candidateList[std::size_t(slot - 1)], "answer " + std::to_string(answeredTurn + 1));
 
     if (!customMode) {
-        write(820, lineTop(turnIndex),
-              lineStart() + std::to_string(scoreBulls) + ':' + std::to_string(scoreCows) + " +"
-                  + std::to_string(survivorCount));
+        logLines.push_back(lineStart() + std::to_string(scoreBulls) + ':' + std::to_string(scoreCows) + " +"
+                           + std::to_string(survivorCount));
+        write(820, lineTop(turnIndex), logLines.back());
         return;
     }
     write(880, lineTop(turnIndex - 1LL), pendingNote);
-    write(820, lineTop(turnIndex), lineStart());
+    logLines.back() += pendingNote;
+    logLines.push_back(lineStart());
+    write(820, lineTop(turnIndex), logLines.back());
     pendingNote = std::to_string(survivorCount);
 }
 
 void ReferenceModel::victory()
 {
+    done_.push_back(momentNow());
+    takenBack_.clear();
     textsOfLastMove.clear();
     picture_.setBold(bold_ = true);
     write(840, 830, utf8(std::u32string(victoryText)));
     picture_.setBold(bold_ = false);
+}
+
+void ReferenceModel::entryEdited()
+{
+    takenBack_.clear();
+}
+
+bool ReferenceModel::undo()
+{
+    return giveBackTop(done_, takenBack_);
+}
+
+bool ReferenceModel::redo()
+{
+    return giveBackTop(takenBack_, done_);
+}
+
+std::optional<int> ReferenceModel::answersFitted(int number) const
+{
+    const std::string code = fourDigits(number);
+    if (rules_.distinctDigits && !allDigitsDiffer(code))
+        return std::nullopt;
+    // The score that the code would give as the secret.
+    const auto fits = [this, &code](const ModelAnswer& given) {
+        const auto score = rules_.secretIsProbe ? markingScore(wide(code), wide(given.guess))
+                                                : markingScore(wide(given.guess), wide(code));
+        return score[0] == given.bulls && score[1] == given.cows;
+    };
+    int fitted = 0;
+    while (fitted < int(answers.size()) && fits(answers[std::size_t(fitted)]))
+        ++fitted;
+    return fitted;
+}
+
+// "0123: in play", "0123: struck out by answer 2, 1:1" or "0113: not a code of this game"; when
+// the last answer left no code in play, a line that says so.
+std::string ReferenceModel::cellDescription(int number) const
+{
+    const auto fitted = answersFitted(number);
+    std::string description = fourDigits(number) + ": ";
+    if (!fitted) {
+        description += "not a code of this game";
+    } else if (*fitted == int(answers.size())) {
+        description += "in play";
+    } else {
+        const ModelAnswer& striking = answers[std::size_t(*fitted)];
+        description += "struck out by answer " + std::to_string(striking.line) + ", " + std::to_string(striking.bulls)
+            + ':' + std::to_string(striking.cows);
+    }
+    if (!answers.empty() && survivorCount == 0)
+        description += '\n' + std::string(noCodeFitsText);
+    return description;
+}
+
+ReferenceModel::Moment ReferenceModel::momentNow() const
+{
+    return {*this, brush_, bold_};
+}
+
+bool ReferenceModel::giveBackTop(std::vector<Moment>& from, std::vector<Moment>& to)
+{
+    if (from.empty())
+        return false;
+    to.push_back({std::move(static_cast<ModelState&>(*this)), brush_, bold_});
+    Moment moment = std::move(from.back());
+    from.pop_back();
+    static_cast<ModelState&>(*this) = std::move(moment.state);
+    drawAgain(to.back().state.cellColours);
+    setBrush(moment.brush);
+    picture_.setBold(bold_ = moment.bold);
+    return true;
+}
+
+void ReferenceModel::drawAgain(const std::vector<Colour>& coloursShown)
+{
+    for (std::size_t number = 0; number < cellColours.size(); ++number)
+        if (cellColours[number] != coloursShown[number]) {
+            picture_.setBrush(cellColours[number]);
+            picture_.rectangle(cellOf(int(number)));
+        }
+    const std::vector<ModelText> written = std::move(texts);
+    wipeLog();
+    for (const ModelText& text : written) {
+        setBrush(text.box);
+        picture_.setBold(bold_ = text.bold);
+        write(text.x, text.y, text.text);
+    }
+    textsOfLastMove.clear();
 }
 
 std::vector<std::string> ReferenceModel::writeOutCodeSet() const
@@ -368,9 +474,7 @@ void ReferenceModel::regularFont()
 void ReferenceModel::paintCell(const std::string& code, const std::string& paintedBy)
 {
     const int number = std::stoi(code);
-    const int left = 10 + 8 * (number / 100);
-    const int top = 10 + 8 * (number % 100);
-    picture_.rectangle({left, top, left + 8, top + 8});
+    picture_.rectangle(cellOf(number));
     cellColours[std::size_t(number)] = brush_;
     cellPaintedBy[std::size_t(number)] = paintedBy;
 }

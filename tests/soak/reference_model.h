@@ -71,22 +71,17 @@ struct ModelText {
 // holds its character. Positions used are marked with values that no character equals.
 std::array<int, 2> markingScore(std::u32string_view probe, std::u32string_view target);
 
-// The rules of both games written plainly and slowly, as a person would follow them with pencil
-// and paper: codes are texts, lists are rows of texts, every filter scores each code in full,
-// and log lines are put together from their parts. It draws what it expects on a picture of its
-// own, cell by cell and text by text, and keeps for each cell the colour it was last painted.
-class ReferenceModel {
-public:
-    ReferenceModel(const ModelRules& rules, SharedDraws& draws, ImageCanvas& picture);
+// An answer given in the game: the log line of the guess it answered, the guess and the answer.
+struct ModelAnswer {
+    int line = 0;
+    std::string guess;
+    int bulls = 0;
+    int cows = 0;
+};
 
-    // The moves of the window.
-    void firstPaint();
-    void newGame(const std::u32string& entryText);
-    void randomSecret();
-    void toggleCustomMode();
-    void answer(int bulls, int cows);
-    void victory();
-
+// All that the model knows of one moment: the game, the controls and its account of the picture.
+// Undo gives back a moment whole.
+struct ModelState {
     // The game state as the model has it.
     std::string guess;
     std::u32string secret = U"XXXX";
@@ -102,6 +97,10 @@ public:
     int candidateCount = 0;
     std::vector<std::string> survivorList;
     int survivorCount = 0;
+    // The answers given in this game, in order.
+    std::vector<ModelAnswer> answers;
+    // The log's lines, one per guess, each with the custom note written at its end.
+    std::vector<std::string> logLines;
 
     // The window's controls as the model has them.
     std::u32string entryText = U"XXXX";
@@ -109,12 +108,45 @@ public:
     bool newGameEnabled = false;
 
     // The picture as the model has it: each cell's colour and the move that painted it last
-    // ("grid", "code set", "turn 3"), and the texts written since the log was last wiped.
+    // ("the grid", "the code set", "answer 3": the answer to guess 3; short, as undo copies them
+    // all), and the texts written since the log was last wiped.
     std::vector<Colour> cellColours;
     std::vector<std::string> cellPaintedBy;
     std::vector<ModelText> texts;
     // The texts written by the last move.
     std::vector<ModelText> textsOfLastMove;
+};
+
+// The rules of both games written plainly and slowly, as a person would follow them with pencil
+// and paper: codes are texts, lists are rows of texts, every filter scores each code in full,
+// and log lines are put together from their parts. It draws what it expects on a picture of its
+// own, cell by cell and text by text, and keeps for each cell the colour it was last painted.
+// Each click of an answer button keeps the moment before it, for undo.
+class ReferenceModel : public ModelState {
+public:
+    ReferenceModel(const ModelRules& rules, SharedDraws& draws, ImageCanvas& picture);
+
+    // The moves of the window.
+    void firstPaint();
+    void newGame(const std::u32string& entryText);
+    void randomSecret();
+    void toggleCustomMode();
+    void answer(int bulls, int cows);
+    void victory();
+    // Typing or pasting into the entry field: what was taken back can no longer be given again.
+    void entryEdited();
+    // Takes back the last click of an answer button, or gives back what was taken back last;
+    // whether there was one.
+    bool undo();
+    bool redo();
+    bool canUndo() const { return !done_.empty(); }
+    bool canRedo() const { return !takenBack_.empty(); }
+
+    // What a person reads resting the pointer on the cell of `number`.
+    std::string cellDescription(int number) const;
+    // How many answers, from the first, the code of `number` fits; none for a number that is no
+    // code of the game.
+    std::optional<int> answersFitted(int number) const;
 
 private:
     // The codes of the program's set in ascending order, written out once.
@@ -135,12 +167,29 @@ private:
     void write(int x, int y, const std::string& text);
     void wipeLog();
 
+    // A moment with what the model's picture was drawing with.
+    struct Moment {
+        ModelState state;
+        Colour brush;
+        bool bold = false;
+    };
+    Moment momentNow() const;
+    // Gives back the moment on top of `from`, keeping the moment now on top of `to`.
+    bool giveBackTop(std::vector<Moment>& from, std::vector<Moment>& to);
+    // Draws the picture again from the account where it differs from the picture shown: each cell
+    // whose colour differs, and the log, wiped and its texts written again in order. A cell's
+    // pixels are its colour and its outline; nothing but the log's texts draws in the log.
+    void drawAgain(const std::vector<Colour>& coloursShown);
+
     const ModelRules& rules_;
     const std::vector<std::string> codeSet_;
     SharedDraws& draws_;
     ImageCanvas& picture_;
     Colour brush_;
     bool bold_ = false;
+    // The moments before the clicks done, the last on top, and those at which clicks were taken back.
+    std::vector<Moment> done_;
+    std::vector<Moment> takenBack_;
 };
 
 } // namespace quaddig::soak
