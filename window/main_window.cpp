@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "entry_field.h"
 #include "fonts.h"
 #include "help.h"
 #include "program_icon.h"
@@ -16,12 +17,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolTip>
-#include <QValidator>
 
 namespace quaddig {
 namespace {
@@ -53,87 +52,6 @@ QString responseCaption(Response response)
 {
     return QStringLiteral("Б= %1  К= %2").arg(response.bulls).arg(response.cows);
 }
-
-constexpr int entryLength = 4;
-
-int characterCount(const QString& text)
-{
-    return int(text.toStdU32String().size());
-}
-
-// Refuses any change that would leave more than four characters, as a maximum length does, but
-// counts characters rather than UTF-16 units. A refused change leaves the text and its undo
-// history as they were.
-class FourCharacterValidator final : public QValidator {
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& input, int&) const override
-    {
-        return characterCount(input) > entryLength ? Invalid : Acceptable;
-    }
-};
-
-// The entry field: a paste inserts as many of the pasted characters as fit, where the validator
-// alone would refuse the whole paste.
-class EntryField final : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event != QKeySequence::Paste)
-            return QLineEdit::keyPressEvent(event);
-        pasteWhatFits(QClipboard::Clipboard);
-        event->accept();
-    }
-
-    // The middle button pastes the selection at the cursor, as in any QLineEdit.
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() != Qt::MiddleButton || !QApplication::clipboard()->supportsSelection())
-            return QLineEdit::mouseReleaseEvent(event);
-        deselect();
-        pasteWhatFits(QClipboard::Selection);
-        event->accept();
-    }
-
-    void contextMenuEvent(QContextMenuEvent* event) override
-    {
-        QMenu* menu = createStandardContextMenu();
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        for (QAction* action : menu->actions()) {
-            if (action->text().section(u'\t', 0, 0) != QLineEdit::tr("&Paste"))
-                continue;
-            action->disconnect();
-            connect(action, &QAction::triggered, this, [this] { pasteWhatFits(QClipboard::Clipboard); });
-        }
-        menu->popup(event->globalPos());
-    }
-
-private:
-    void pasteWhatFits(QClipboard::Mode mode)
-    {
-        if (isReadOnly())
-            return;
-        const int room = entryLength - characterCount(text()) + characterCount(selectedText());
-        const std::u32string pasted = QApplication::clipboard()->text(mode).toStdU32String();
-        closeUndoStep();
-        insert(QString::fromStdU32String(pasted.substr(0, std::size_t(std::max(room, 0)))));
-        closeUndoStep();
-    }
-
-    // A paste is an undo step of its own, as in any QLineEdit. The field closes the step at
-    // hand whenever its cursor moves: it moves away and back.
-    void closeUndoStep()
-    {
-        const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-        const int length = selectionLength();
-        setCursorPosition(start == 0 ? int(text().size()) : 0);
-        setSelection(start, length);
-    }
-};
 
 } // namespace
 
@@ -192,7 +110,6 @@ void MainWindow::createControls()
     entryField_ = new EntryField(placeholderSecret, this);
     entryField_->setObjectName(QStringLiteral("Edit1"));
     entryField_->setGeometry(840, 67, 81, 28);
-    entryField_->setValidator(new FourCharacterValidator(entryField_));
     connect(entryField_, &QLineEdit::textEdited, this, [this] { history_.forgetTakenBack(); updateCommands(); });
     entryField_->setAccessibleName(spoken::entryFieldName());
     entryField_->setAccessibleDescription(spoken::entryFieldDescription());
