@@ -13,6 +13,7 @@ namespace quaddig {
 struct Response {
     int bulls = 0;
     int cows = 0;
+    constexpr bool operator==(const Response&) const = default;
 };
 
 // What differs between the two programs' games.

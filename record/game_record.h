@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/codes.h"
+#include "core/game.h"
+#include "core/short_text.h"
+
+#include <vector>
+
+namespace quaddig {
+
+// One move of a game after its new-game sequence, in the order the player made them.
+struct GameMove {
+    enum class Kind {
+        answer,       // one of the thirteen answers to `guess`
+        victory,      // four bulls for `guess`: the victory text, no turn
+        randomSecret, // "Random": `secret` was drawn, and custom mode is off
+        toggleCustom, // the custom toggle
+    };
+
+    Kind kind = Kind::answer;
+    // The guess on screen when the move was made.
+    Code guess;
+    // For an answer.
+    Response response;
+    // For "Random".
+    ShortText secret;
+
+    bool operator==(const GameMove&) const = default;
+};
+
+// Everything needed to play a game again exactly: how it started, every move since, and the guess
+// on screen now. Each guess after the first is the one on screen at the next move, or openGuess
+// after the last; replaying the moves with these guesses set gives the same log and picture.
+struct GameRecord {
+    // What the guesses were scored against when the game started, and whether the secret was only
+    // in the player's head.
+    ShortText secret{U"XXXX"};
+    bool customMode = false;
+    std::vector<GameMove> moves;
+    Code openGuess;
+
+    // The guess that opened the game: the one on screen at the first move, or the open one.
+    Code firstGuess() const { return moves.empty() ? openGuess : moves.front().guess; }
+
+    bool operator==(const GameRecord&) const = default;
+};
+
+} // namespace quaddig
