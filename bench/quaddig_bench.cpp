@@ -2,7 +2,7 @@
 #include "painter_canvas.h"
 
 #include "core/game.h"
-#include "display/answer_history.h"
+#include "display/move_history.h"
 #include "display/game_log.h"
 #include "display/game_screen.h"
 #include "display/palette.h"
@@ -106,13 +106,13 @@ public:
             const GameState& state = game_.state();
             const bool found = state.guess == Code(5561) || state.survivorCount == 0;
             const Response response = found ? Response{0, 0} : Response{state.scoreBulls, state.scoreCows};
-            history_.beforeAnswer(response, {});
+            history_.beforeMove({});
             screen_.answer(response);
         }
         canvas_.takeDrawnArea();
     }
 
-    AnswerHistory& history() { return history_; }
+    MoveHistory& history() { return history_; }
     ImageCanvas& canvas() { return canvas_; }
 
 private:
@@ -120,7 +120,7 @@ private:
     Game game_{rulesOf(Program::kodfeld2), random_};
     ImageCanvas canvas_;
     GameScreen screen_{game_, canvas_};
-    AnswerHistory history_{screen_};
+    MoveHistory history_{screen_};
 };
 
 struct LongGameCase {

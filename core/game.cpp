@@ -19,10 +19,10 @@ Game::Game(const GameRules& rules, RandomSource& random)
         random_.seedFromClock();
 }
 
-LogEntry Game::startNewGame()
+LogEntry Game::startNewGame(std::optional<Code> firstGuess)
 {
     state_.candidateCount = codeSetSize();
-    state_.guess = rules_.firstGuess(random_);
+    state_.guess = firstGuess ? *firstGuess : rules_.firstGuess(random_);
     scoreGuess();
     const LogEntry opening{state_.turnIndex,
                            state_.customMode ? customGuessLine() : guessLine('*', state_.candidateCount),
@@ -35,18 +35,23 @@ LogEntry Game::startNewGame()
     return opening;
 }
 
-void Game::prepareNewGame(const ShortText& entryText)
+void Game::prepareNewGame(GameState& state, const ShortText& entryText) const
 {
-    state_.secret = entryText;
-    state_.survivorCount = codeSetSize();
-    state_.turnIndex = 0;
+    state.secret = entryText;
+    state.survivorCount = codeSetSize();
+    state.turnIndex = 0;
 }
 
 ShortText Game::drawRandomSecret()
 {
-    state_.secret = rules_.randomSecret(random_);
-    state_.customMode = false;
+    setRandomSecret(rules_.randomSecret(random_));
     return state_.secret;
+}
+
+void Game::setRandomSecret(const ShortText& secret)
+{
+    state_.secret = secret;
+    state_.customMode = false;
 }
 
 void Game::toggleCustomMode()
@@ -54,14 +59,15 @@ void Game::toggleCustomMode()
     state_.customMode = !state_.customMode;
 }
 
-LogEntry Game::answer(Response response)
+LogEntry Game::answer(Response response, std::optional<Code> nextGuess)
 {
     state_.respBulls = response.bulls;
     state_.respCows = response.cows;
     state_.pendingNote =
         (std::to_string(response.bulls) + ':' + std::to_string(response.cows) + ' ' + state_.pendingNote)
             .substr(0, pendingNoteLimit);
-    rules_.narrowAndPick(state_, random_);
+    rules_.narrow(state_);
+    state_.guess = nextGuess ? *nextGuess : rules_.pickNextGuess(state_, random_);
     ++state_.turnIndex;
     scoreGuess();
     if (!state_.customMode)

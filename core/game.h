@@ -28,9 +28,12 @@ struct GameRules {
     Code (*firstGuess)(RandomSource&);
     ShortText (*randomSecret)(RandomSource&);
     // The program's own part of a turn: narrow the codes in play by the response in
-    // respBulls/respCows, leave them in slots 1 to n of both lists with both counts n (Quaddig's
-    // first turn leaves survivorList alone), and pick the next guess among them.
-    void (*narrowAndPick)(GameState&, RandomSource&);
+    // respBulls/respCows and leave them in slots 1 to n of both lists with both counts n
+    // (Quaddig's first turn leaves survivorList alone).
+    void (*narrow)(GameState&);
+    // Then the pick of the next guess among them, from the list that the program reads at the
+    // turn just answered.
+    Code (*pickNextGuess)(const GameState&, RandomSource&);
 };
 
 // A line of the game log: the guess line, at line turnIndex + 1, and in custom mode the note
@@ -54,16 +57,22 @@ public:
 
     // The state half of the new-game sequence (bk3): draws and scores the first guess and gives
     // the opening log line.
-    LogEntry startNewGame();
+    // A replay sets the first guess instead of drawing it.
+    LogEntry startNewGame(std::optional<Code> firstGuess = std::nullopt);
     // "New game": the entry field's text becomes the secret, and the turns count from 0 again.
     // The new-game sequence follows.
-    void prepareNewGame(const ShortText& entryText);
+    void prepareNewGame(const ShortText& entryText) { prepareNewGame(state_, entryText); }
+    // The same for another state of this game.
+    void prepareNewGame(GameState& state, const ShortText& entryText) const;
     // "Random": a random secret counts at once, and custom mode is off. Returns the secret.
     ShortText drawRandomSecret();
     void toggleCustomMode();
     // One of the thirteen answers (mazz2): the codes that disagree are struck out, a new guess is
-    // picked and scored. Returns the log line of the new guess.
-    LogEntry answer(Response response);
+    // picked and scored. Returns the log line of the new guess. A replay sets the next guess
+    // instead of picking it.
+    LogEntry answer(Response response, std::optional<Code> nextGuess = std::nullopt);
+    // "Random" with the secret that it drew: as drawRandomSecret, without drawing.
+    void setRandomSecret(const ShortText& secret);
 
 private:
     void scoreGuess();

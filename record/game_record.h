@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/short_text.h"
 
+#include <optional>
 #include <vector>
 
 namespace quaddig {
@@ -44,5 +45,21 @@ struct GameRecord {
 
     bool operator==(const GameRecord&) const = default;
 };
+
+// An answer given in a game: the guess it answered, in log line `number`.
+struct AnsweredGuess {
+    int number = 0;
+    Code guess;
+    Response response;
+};
+
+// The record with the answer to the guess of log line `line` changed to `response`: its answer, or
+// else its four bulls (taken back as many times as they were given). None when the line has
+// neither. The guesses after it stay as they were.
+std::optional<GameRecord> withAnswerChanged(const GameRecord& record, int line, Response response);
+
+// The answers of a recorded game, in order. Each answer moves the game on by one line; four bulls
+// do not.
+std::vector<AnsweredGuess> answeredGuesses(const GameRecord& record);
 
 } // namespace quaddig

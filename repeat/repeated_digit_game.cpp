@@ -21,7 +21,7 @@ void keepMatching(std::span<const Code> codes, const GameState& state, CodeList&
 
 } // namespace
 
-void narrowRepeatedDigitTurn(GameState& state, RandomSource& random)
+void narrowRepeatedDigitTurn(GameState& state)
 {
     if (state.turnIndex == 0) {
         state.candidateCount = 0;
@@ -35,7 +35,11 @@ void narrowRepeatedDigitTurn(GameState& state, RandomSource& random)
         state.candidateList.copyFirstSlots(state.survivorList, state.survivorCount);
         state.candidateCount = state.survivorCount;
     }
-    state.guess = pickNextGuess(random, state.survivorList, state.survivorCount, state.guess); // ramdom3
+}
+
+Code pickRepeatedDigitGuess(const GameState& state, RandomSource& random)
+{
+    return pickNextGuess(random, state.survivorList, state.survivorCount, state.guess); // ramdom3
 }
 
 const GameRules& repeatedDigitRules()
@@ -47,7 +51,8 @@ const GameRules& repeatedDigitRules()
         .seedsAtCreation = false,
         .firstGuess = ramdomAnyDigits,
         .randomSecret = bik011AnyDigits,
-        .narrowAndPick = narrowRepeatedDigitTurn,
+        .narrow = narrowRepeatedDigitTurn,
+        .pickNextGuess = pickRepeatedDigitGuess,
     };
     return rules;
 }

@@ -17,23 +17,26 @@ void splitGuess(GameState& state)
 
 } // namespace
 
-void narrowDistinctDigitTurn(GameState& state, RandomSource& random)
+void narrowDistinctDigitTurn(GameState& state)
 {
     splitGuess(state);
     const ResponseFilter& filter = responseFilter(state.respBulls, state.respCows);
     if (state.turnIndex == 0) {
         runFirstTurnFilter(filter, state);
         state.survivorCount = state.candidateCount;
-        state.guess = pickNextGuess(random, state.candidateList, state.candidateCount, state.guess); // ramdom1
         return;
     }
     state.survivorCount = 0;
     runLaterTurnFilter(filter, state);
     state.candidateList.copyFirstSlots(state.survivorList, state.survivorCount);
     state.candidateCount = state.survivorCount;
-    state.guess = state.turnIndex == turnPickingFromCandidates
-        ? pickNextGuess(random, state.candidateList, state.candidateCount, state.guess)  // ramdom1
-        : pickNextGuess(random, state.survivorList, state.survivorCount, state.guess); // ramdom2
+}
+
+Code pickDistinctDigitGuess(const GameState& state, RandomSource& random)
+{
+    if (state.turnIndex == 0 || state.turnIndex == turnPickingFromCandidates)
+        return pickNextGuess(random, state.candidateList, state.candidateCount, state.guess); // ramdom1
+    return pickNextGuess(random, state.survivorList, state.survivorCount, state.guess);       // ramdom2
 }
 
 const GameRules& distinctDigitRules()
@@ -45,7 +48,8 @@ const GameRules& distinctDigitRules()
         .seedsAtCreation = true,
         .firstGuess = ramdomDistinctDigits,
         .randomSecret = bik011DistinctDigits,
-        .narrowAndPick = narrowDistinctDigitTurn,
+        .narrow = narrowDistinctDigitTurn,
+        .pickNextGuess = pickDistinctDigitGuess,
     };
     return rules;
 }

@@ -1,6 +1,6 @@
 #include "accessibility.h"
 
-#include "display/answer_history.h"
+#include "display/board_description.h"
 #include "display/game_log.h"
 
 #include <QAccessibleObject>

@@ -6,6 +6,7 @@
 #include "program_icon.h"
 
 #include "display/board.h"
+#include "display/board_description.h"
 #include "display/game_log.h"
 #include "display/palette.h"
 
@@ -195,7 +196,7 @@ QString MainWindow::boardToolTip(QPoint point) const
         return {};
     const GameState& state = game_.state();
     const bool noCodeFits = state.turnIndex > 0 && state.survivorCount == 0;
-    return QString::fromStdString(describeCell(*code, program_.rules.codeSet, history_.answers(), noCodeFits));
+    return QString::fromStdString(describeCell(*code, program_.rules.codeSet, answeredGuesses(screen_.record()), noCodeFits));
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event)
@@ -250,49 +251,47 @@ void MainWindow::paintEvent(QPaintEvent* event)
 
 void MainWindow::answer(Response response)
 {
-    history_.beforeAnswer(response, controlsState());
+    history_.beforeMove(controlsState());
     screen_.answer(response);
     showDrawing();
 }
 
 void MainWindow::victory()
 {
-    history_.beforeAnswer(std::nullopt, controlsState());
+    history_.beforeMove(controlsState());
     screen_.victory();
     showDrawing();
 }
 
 void MainWindow::newGame()
 {
-    history_.clear();
+    history_.beforeRestart(controlsState());
     screen_.newGame(ShortText(entryField_->text().toStdU32String()));
     showDrawing();
 }
 
 void MainWindow::drawRandomSecret()
 {
-    history_.forgetTakenBack();
-    updateCommands();
+    history_.beforeMove(controlsState());
     const ShortText secret = screen_.drawRandomSecret();
     entryField_->setText(QString::fromStdU32String(secret.characters()));
     newGameButton_->setEnabled(true);
     entryField_->setEnabled(true);
     customToggle_->setText(customOffCaption);
-    announceChange();
+    showDrawing();
 }
 
 void MainWindow::toggleCustomMode()
 {
-    history_.forgetTakenBack();
-    updateCommands();
-    game_.toggleCustomMode();
+    history_.beforeMove(controlsState());
+    screen_.toggleCustomMode();
     const bool customMode = game_.state().customMode;
     if (customMode)
         entryField_->setText(placeholderSecret);
     newGameButton_->setEnabled(true);
     customToggle_->setText(customMode ? customOnCaption : customOffCaption);
     entryField_->setEnabled(!customMode);
-    announceChange();
+    showDrawing();
 }
 
 void MainWindow::undo()

@@ -6,7 +6,7 @@
 
 #include "core/game.h"
 #include "core/random.h"
-#include "display/answer_history.h"
+#include "display/move_history.h"
 #include "display/game_screen.h"
 
 #include <QWidget>
@@ -37,7 +37,7 @@ public:
     QPushButton* randomButton() const { return randomButton_; }
     QPushButton* customToggle() const { return customToggle_; }
     QLineEdit* entryField() const { return entryField_; }
-    const AnswerHistory& history() const { return history_; }
+    const MoveHistory& history() const { return history_; }
 
     // The commands that open only when asked for: by their keys, or from the menu that a
     // right-click on the board or the log opens.
@@ -87,7 +87,7 @@ private:
     Game game_;
     ImageCanvas canvas_;
     GameScreen screen_;
-    AnswerHistory history_;
+    MoveHistory history_;
     AccessibleBoard accessibleBoard_{screen_, this};
     bool firstGameStarted_ = false;
 

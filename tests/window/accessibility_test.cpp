@@ -3,7 +3,7 @@
 
 #include "window/main_window.h"
 
-#include "display/answer_history.h"
+#include "display/board_description.h"
 #include "support/scripted_random.h"
 
 #include <QAccessible>

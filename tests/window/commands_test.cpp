@@ -89,46 +89,44 @@ public:
 struct Sequence {
     const char* name;
     std::function<void(Commands&)> before;
-    std::function<void(Commands&)> click;
-    std::function<void(Commands&)> between;
+    std::function<void(Commands&)> move;
 };
 
-TEST_P(Commands, UndoGivesBackTheStateAndPictureBeforeTheClickAndRedoThoseAfterIt)
+TEST_P(Commands, UndoGivesBackTheStateAndPictureBeforeEveryMoveAndRedoThoseAfterIt)
 {
     const auto nothing = [](Commands&) {};
     const auto answerOneCow = [](Commands& c) { c.answer(2); };
+    const auto newGame = [](Commands& c) { c.click(c.window.newGameButton()); };
     const Sequence sequences[] = {
-        {"first answer", nothing, answerOneCow, nothing},
-        {"third answer", [](Commands& c) { c.answer(2); c.answer(5); }, [](Commands& c) { c.answer(1); }, nothing},
-        {"four bulls", answerOneCow, [](Commands& c) { c.answer(14); }, nothing},
-        {"answer, then Random", nothing, answerOneCow, [](Commands& c) { c.click(c.window.randomButton()); }},
-        {"answer, then the toggle", answerOneCow, answerOneCow, [](Commands& c) { c.click(c.window.customToggle()); }},
+        {"first answer", nothing, answerOneCow},
+        {"third answer", [](Commands& c) { c.answer(2); c.answer(5); }, [](Commands& c) { c.answer(1); }},
+        {"four bulls", answerOneCow, [](Commands& c) { c.answer(14); }},
+        {"Random", answerOneCow, [](Commands& c) { c.click(c.window.randomButton()); }},
+        {"the toggle", answerOneCow, [](Commands& c) { c.click(c.window.customToggle()); }},
         {"custom game", [](Commands& c) { c.click(c.window.customToggle()); c.click(c.window.newGameButton()); },
-         answerOneCow, nothing},
-        {"a contradiction", [](Commands& c) { c.answer(12); }, [](Commands& c) { c.answer(1); }, nothing},
-        {"after a contradiction", [](Commands& c) { c.contradict(); }, answerOneCow, nothing},
+         answerOneCow},
+        {"a contradiction", [](Commands& c) { c.answer(12); }, [](Commands& c) { c.answer(1); }},
+        {"after a contradiction", [](Commands& c) { c.contradict(); }, answerOneCow},
+        {"New game", [](Commands& c) { c.click(c.window.randomButton()); c.answer(2); c.answer(5); }, newGame},
+        {"New game in custom mode", [](Commands& c) { c.click(c.window.customToggle()); c.answer(3); }, newGame},
     };
     for (const Sequence& sequence : sequences) {
         SCOPED_TRACE(sequence.name);
         sequence.before(*this);
-        const Moment beforeClick = moment();
-        sequence.click(*this);
-        const Moment afterClick = moment();
-        sequence.between(*this);
-        const bool redoable = moment() == afterClick;
+        const Moment beforeMove = moment();
+        sequence.move(*this);
+        const Moment afterMove = moment();
         undo();
-        EXPECT_TRUE(moment() == beforeClick);
+        EXPECT_TRUE(moment() == beforeMove);
         EXPECT_TRUE(window.redoAction()->isEnabled());
-        if (redoable) {
-            redo();
-            EXPECT_TRUE(moment() == afterClick);
-        }
+        redo();
+        EXPECT_TRUE(moment() == afterMove);
         window.responseButton(1)->setFocus();
         click(window.customToggle());
         if (window.game().state().customMode)
             click(window.customToggle());
         click(window.newGameButton());
-        EXPECT_FALSE(window.undoAction()->isEnabled()) << "a new game starts a new history";
+        EXPECT_TRUE(window.undoAction()->isEnabled()) << "New game can be taken back";
     }
 }
 

@@ -4,11 +4,11 @@
 #include "game_screen.h"
 
 #include "core/game.h"
+#include "record/game_record.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace quaddig {
@@ -23,43 +23,35 @@ struct ControlsState {
     bool operator==(const ControlsState&) const = default;
 };
 
-// An answer given in the game: the guess it answered, in log line `number`.
-struct AnsweredGuess {
-    int number = 0;
-    Code guess;
-    Response response;
-};
-
-// The clicks on the answer buttons of the game in progress, to take back (undo) and give again
-// (redo). Each click keeps the moment just before it: the game's state, the controls and how far
-// the picture had been drawn; taking it back cuts the picture's record back there and draws the
-// record again.
-class AnswerHistory {
+// Every move of the session, to take back (undo) and give again (redo). Each move keeps the moment
+// just before it: the game's state, the controls, how far the picture and the game's record
+// reached. A move within a game is taken back by cutting the picture's record back there and
+// drawing it again; a move that started the picture anew (New game, a change of answer, an opened
+// game) by playing the game it replaced again from that game's start.
+class MoveHistory {
 public:
-    explicit AnswerHistory(GameScreen& screen) : screen_(screen) {}
+    explicit MoveHistory(GameScreen& screen) : screen_(screen) {}
 
-    // Just before a click on an answer button; four bulls have no response. What was taken back
-    // can no longer be given again.
-    void beforeAnswer(std::optional<Response> response, const ControlsState& controls);
-    // A new game starts a new history.
-    void clear();
-    // Any other move: what was taken back can no longer be given again.
+    // Just before a move that draws on the present picture: an answer, four bulls, "Random", the
+    // toggle. What was taken back can no longer be given again.
+    void beforeMove(const ControlsState& controls);
+    // Just before a move that draws a new picture from the start of a game.
+    void beforeRestart(const ControlsState& controls);
+    // Typing into the entry field: what was taken back can no longer be given again.
     void forgetTakenBack();
 
     bool canUndo() const { return done_ > 0; }
     bool canRedo() const { return done_ < steps_.size(); }
-    // Takes the last click back: the game and the picture return to the moment just before it.
+    // Takes the last move back: the game and the picture return to the moment just before it.
     // Gives the controls of that moment.
     ControlsState undo(const ControlsState& controlsNow);
-    // Gives the click taken back last again, with the same guesses. Gives the controls to show.
+    // Gives the move taken back last again, with the same guesses. Gives the controls to show.
     ControlsState redo(const ControlsState& controlsNow);
 
-    // The answers given in this game, in order.
-    std::vector<AnsweredGuess> answers() const;
     std::size_t memoryBytes() const;
 
 private:
-    // The game's state without the list slots that no answer after it can have changed: a turn
+    // The game's state without the list slots that no move after it can have changed: a turn
     // writes only the slots up to the count it leaves, which is never more than the count before
     // it, and nothing else writes a list before the next new game. A history of thousands of
     // answers then keeps few slots per answer.
@@ -80,16 +72,28 @@ private:
         SavedState state;
         ControlsState controls;
         std::size_t pictureLength = 0;
+        std::size_t recordLength = 0;
+    };
+    // A game that a move replaced: enough to play it again. Once a new start is taken back, the
+    // game to give back keeps its whole state too, since its lists were written from another start.
+    struct ReplacedGame {
+        GameRecord record;
+        GameState stateAtStart;
+        std::optional<GameState> stateNow;
     };
     struct Step {
-        // None for four bulls.
-        std::optional<AnsweredGuess> answer;
         Moment before;
-        // Once taken back: the moment to give back, and what the picture drew up to it.
+        // For a move that started the picture anew.
+        std::optional<ReplacedGame> replaced;
+        // Once taken back: the moment to give back, what the picture drew and the record kept up to
+        // it, and for a new start the game to give back.
         std::optional<Moment> takenBack;
         CanvasRecording::Operations drawingTakenBack;
+        std::vector<GameMove> movesTakenBack;
+        std::optional<ReplacedGame> gameTakenBack;
     };
 
+    void push(Step step);
     Moment momentNow(const ControlsState& controls) const;
 
     GameScreen& screen_;
@@ -97,12 +101,5 @@ private:
     // Steps from the first that are done; the rest were taken back and can be given again.
     std::size_t done_ = 0;
 };
-
-// What the board says when an answer left no code in play.
-inline constexpr std::string_view noCodeFitsText = "no code fits the answers; Ctrl+Z takes back the last answer";
-
-// The text a person sees resting the pointer on a board cell: the code and its state in the game
-// that `answers` were given in. When no code fits the answers, every cell says so.
-std::string describeCell(int codeNumber, CodeSet set, const std::vector<AnsweredGuess>& answers, bool noCodeFits);
 
 } // namespace quaddig
