@@ -6,7 +6,8 @@
 
 namespace quaddig {
 
-std::string describeCell(int codeNumber, CodeSet set, const std::vector<AnsweredGuess>& answers, bool noCodeFits)
+std::string describeCell(int codeNumber, CodeSet set, const std::vector<AnsweredGuess>& answers,
+                         std::string_view contradiction)
 {
     const Code code(codeNumber);
     std::string description = code.text().utf8() + ": ";
@@ -22,8 +23,8 @@ std::string describeCell(int codeNumber, CodeSet set, const std::vector<Answered
             description += "struck out by answer " + std::to_string(strikingAnswer->number) + ", "
                 + std::to_string(strikingAnswer->response.bulls) + ':' + std::to_string(strikingAnswer->response.cows);
     }
-    if (noCodeFits)
-        description += "\n" + std::string(noCodeFitsText);
+    if (!contradiction.empty())
+        description += "\n" + std::string(contradiction);
     return description;
 }
 

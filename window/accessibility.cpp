@@ -1,6 +1,6 @@
 #include "accessibility.h"
 
-#include "display/board_description.h"
+#include "display/answer_change.h"
 #include "display/game_log.h"
 
 #include <QAccessibleObject>
@@ -210,7 +210,8 @@ QString AccessibleBoard::description() const
                               .arg(state.turnIndex + 1)
                               .arg(QString::fromStdString(state.guess.text().utf8()));
     if (state.survivorCount == 0)
-        description += QStringLiteral("0 codes in play: ") + QString::fromUtf8(noCodeFitsText);
+        description += QStringLiteral("0 codes in play: ")
+            + QString::fromStdString(describeContradiction(screen_.record(), screen_.game().rules().codeSet));
     else
         description += state.survivorCount == 1 ? QStringLiteral("1 code in play")
                                                  : QStringLiteral("%1 codes in play").arg(state.survivorCount);

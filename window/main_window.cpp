@@ -6,6 +6,7 @@
 #include "program_icon.h"
 
 #include "display/board.h"
+#include "display/answer_change.h"
 #include "display/board_description.h"
 #include "display/game_log.h"
 #include "display/palette.h"
@@ -196,7 +197,10 @@ QString MainWindow::boardToolTip(QPoint point) const
         return {};
     const GameState& state = game_.state();
     const bool noCodeFits = state.turnIndex > 0 && state.survivorCount == 0;
-    return QString::fromStdString(describeCell(*code, program_.rules.codeSet, answeredGuesses(screen_.record()), noCodeFits));
+    const GameRecord& record = screen_.record();
+    const CodeSet codeSet = program_.rules.codeSet;
+    const std::string contradiction = noCodeFits ? describeContradiction(record, codeSet) : std::string();
+    return QString::fromStdString(describeCell(*code, codeSet, answeredGuesses(record), contradiction));
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event)

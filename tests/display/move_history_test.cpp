@@ -362,8 +362,8 @@ TEST(CellDescription, NamesTheCodeAndItsStateInTheGame)
     for (const Case& c : cases)
         EXPECT_EQ(describeCell(c.code, c.set, answers, false), c.description);
     EXPECT_EQ(describeCell(4570, CodeSet::anyDigits, {}, false), "4570: in play");
-    EXPECT_EQ(describeCell(4570, CodeSet::anyDigits, answers, true),
-              "4570: in play\nno code fits the answers; Ctrl+Z takes back the last answer");
+    EXPECT_EQ(describeCell(4570, CodeSet::anyDigits, answers, "no code fits the answers."),
+              "4570: in play\nno code fits the answers.");
 }
 
 } // namespace
