@@ -319,5 +319,76 @@ TEST(AnswerDiagnosis, CountsWhatScoringEveryCodeAgainstEveryAnswerCounts)
     }
 }
 
+TEST(AnswerDiagnosis, CountsTheCodesForEveryOtherResponseWhileTheAnswersFit)
+{
+    const std::vector<int> guesses{123, 4567, 8901};
+    for (const Program* program : {&quaddig, &quaddig2}) {
+        SCOPED_TRACE(program->name);
+        const std::vector<GivenAnswer> answers = fixedAnswers(guesses, Code(4821), {});
+        const AnswerDiagnosis diagnosis = diagnoseAnswers(answers, program->codeSet);
+        EXPECT_GT(diagnosis.codesFittingAll, 1);
+        EXPECT_EQ(diagnosis.codesFittingWith(2, answers[1].response), diagnosis.codesFittingAll);
+        EXPECT_TRUE(diagnosis.pairChanges.empty());
+        EXPECT_EQ(describeLikelyFixes(diagnosis, answers), "");
+        EXPECT_EQ(noCodeFitsAdvice(diagnosis, answers), "");
+        expectCountsOfBruteForce(diagnosis, answers, program->codeSet);
+    }
+}
+
+TEST(AnswerDiagnosis, SaysSoWhenNoPairOfChangesHelps)
+{
+    const std::vector<GivenAnswer> answers = fixedAnswers({1122, 3344, 5566, 7788, 9900, 1357, 2468, 5601, 6150, 5516},
+                                                          Code(5561), {{2, 3}, {6, 2}, {9, 1}});
+    const AnswerDiagnosis diagnosis = diagnoseAnswers(answers, CodeSet::anyDigits);
+    EXPECT_EQ(diagnosis.codesFittingAll, 0);
+    EXPECT_TRUE(diagnosis.singleChanges.empty());
+    EXPECT_TRUE(diagnosis.pairChanges.empty());
+    EXPECT_TRUE(pairChangesByBruteForce(answers, CodeSet::anyDigits).empty());
+    EXPECT_EQ(noCodeFitsAdvice(diagnosis, answers),
+              "no code fits the answers. No change of one or two answers lets a code fit: take answers back with "
+              "Ctrl+Z, or start a New game.");
+}
+
+TEST(AnswerDiagnosis, TakesFourBullsForTheGuessItself)
+{
+    const std::vector<GivenAnswer> victory{{Code(1234), {4, 0}}};
+    const AnswerDiagnosis diagnosis = diagnoseAnswers(victory, CodeSet::distinctDigits);
+    EXPECT_EQ(diagnosis.codesFittingAll, 1);
+    // The codes of four digits other than 1, 2, 3 and 4: 6 * 5 * 4 * 3.
+    EXPECT_EQ(diagnosis.codesFittingWith(1, {0, 0}), 360);
+    expectCountsOfBruteForce(diagnosis, victory, CodeSet::distinctDigits);
+
+    // Four bulls for a guess that another answer has struck out: the fix is that answer's.
+    const std::vector<GivenAnswer> struckOut{{Code(1234), {0, 0}}, {Code(1234), {4, 0}}};
+    const AnswerDiagnosis contradiction = diagnoseAnswers(struckOut, CodeSet::anyDigits);
+    EXPECT_EQ(contradiction.codesFittingAll, 0);
+    EXPECT_EQ(contradiction.codesFittingWith(1, {4, 0}), 1);
+    expectCountsOfBruteForce(contradiction, struckOut, CodeSet::anyDigits);
+}
+
+TEST(AnswerDiagnosis, CountsOnlyTheCodesOfTheProgram)
+{
+    // Only the digits 8 and 9 are left: sixteen codes of Quaddig2, none of Quaddig.
+    const std::vector<GivenAnswer> answers{{Code(123), {0, 0}}, {Code(4567), {0, 0}}};
+    EXPECT_EQ(diagnoseAnswers(answers, CodeSet::anyDigits).codesFittingAll, 16);
+    const AnswerDiagnosis diagnosis = diagnoseAnswers(answers, CodeSet::distinctDigits);
+    EXPECT_EQ(diagnosis.codesFittingAll, 0);
+    expectCountsOfBruteForce(diagnosis, answers, CodeSet::distinctDigits);
+    // Two of 0, 1, 2 and 3, both out of place, beside 8 and 9: 6 pairs, 24 - 6 - 6 + 2 orders each.
+    EXPECT_EQ(diagnosis.codesFittingWith(1, {0, 2}), 6 * 14);
+}
+
+TEST(AnswerDiagnosis, FindsNoChangeForAnAnswerOrResponseThatDoesNotExist)
+{
+    const std::vector<GivenAnswer> answers{{Code(123), {3, 1}}};
+    const AnswerDiagnosis diagnosis = diagnoseAnswers(answers, CodeSet::anyDigits);
+    EXPECT_EQ(diagnosis.codesFittingAll, 0);
+    EXPECT_EQ(diagnosis.codesFittingWith(1, {3, 1}), 0);
+    EXPECT_EQ(diagnosis.codesFittingWith(0, {0, 0}), 0);
+    EXPECT_EQ(diagnosis.codesFittingWith(2, {0, 0}), 0);
+    EXPECT_EQ(diagnosis.codesFittingWith(1, {4, 0}), 1);
+    EXPECT_EQ(diagnosis.singleChanges.size(), 14u) << "every button, none of which was given";
+}
+
 } // namespace
 } // namespace quaddig
