@@ -87,20 +87,20 @@ void listSingleChanges(AnswerDiagnosis& diagnosis, std::span<const GivenAnswer> 
 
 // A change of two answers as one number, ordered by the lower answer, the higher answer, then
 // the buttons of each.
-std::uint32_t pairKey(const Contradictions& found, std::size_t answerCount)
+std::uint64_t pairKey(const Contradictions& found, std::size_t answerCount)
 {
-    const auto first = std::uint32_t(found.answerIndices[0]);
-    const auto second = std::uint32_t(found.answerIndices[1]);
-    const auto firstButton = std::uint32_t(found.scoreButtons[0]);
-    const auto secondButton = std::uint32_t(found.scoreButtons[1]);
-    return ((first * std::uint32_t(answerCount) + second) * buttonCount + firstButton) * buttonCount + secondButton;
+    const auto first = std::uint64_t(found.answerIndices[0]);
+    const auto second = std::uint64_t(found.answerIndices[1]);
+    const auto firstButton = std::uint64_t(found.scoreButtons[0]);
+    const auto secondButton = std::uint64_t(found.scoreButtons[1]);
+    return ((first * std::uint64_t(answerCount) + second) * buttonCount + firstButton) * buttonCount + secondButton;
 }
 
-PairChange pairOfKey(std::uint32_t key, std::span<const GivenAnswer> answers, int codes)
+PairChange pairOfKey(std::uint64_t key, std::span<const GivenAnswer> answers, int codes)
 {
-    const std::uint32_t secondButton = key % buttonCount;
+    const std::uint64_t secondButton = key % buttonCount;
     key /= buttonCount;
-    const std::uint32_t firstButton = key % buttonCount;
+    const std::uint64_t firstButton = key % buttonCount;
     key /= buttonCount;
     const std::size_t second = key % answers.size();
     const std::size_t first = key / answers.size();
@@ -113,7 +113,7 @@ void listPairChanges(AnswerDiagnosis& diagnosis, std::span<const GivenAnswer> gi
                      std::span<const PackedAnswer> answers, CodeSet codeSet)
 {
     const auto packed = packedCodes();
-    std::vector<std::uint32_t> keys;
+    std::vector<std::uint64_t> keys;
     for (Code code : codesOf(codeSet)) {
         const Contradictions found = contradictionsOf(packed[std::size_t(code.number())], answers, 2);
         if (found.count == 2)

@@ -390,5 +390,21 @@ TEST(AnswerDiagnosis, FindsNoChangeForAnAnswerOrResponseThatDoesNotExist)
     EXPECT_EQ(diagnosis.singleChanges.size(), 14u) << "every button, none of which was given";
 }
 
+TEST(AnswerDiagnosis, FindsThePairAmongThousandsOfAnswers)
+{
+    const std::vector<int> guesses{1122, 3344, 5566, 7788, 9900, 1357, 2468, 5601, 6150, 5516};
+    const std::vector<GivenAnswer> tenAnswers = fixedAnswers(guesses, Code(5561), {{2, 3}, {6, 2}});
+    // The same first answer again and again changes no count but the numbers of the others.
+    std::vector<GivenAnswer> answers(5000, tenAnswers[0]);
+    answers.insert(answers.end(), tenAnswers.begin(), tenAnswers.end());
+    const AnswerDiagnosis diagnosis = diagnoseAnswers(answers, CodeSet::anyDigits);
+    EXPECT_TRUE(diagnosis.singleChanges.empty());
+    ASSERT_EQ(diagnosis.pairChanges.size(), 1u);
+    EXPECT_EQ(diagnosis.pairChanges[0].first.answer, 5002);
+    EXPECT_EQ(diagnosis.pairChanges[0].first.to, (Response{0, 0}));
+    EXPECT_EQ(diagnosis.pairChanges[0].second.answer, 5006);
+    EXPECT_EQ(diagnosis.pairChanges[0].second.to, (Response{0, 2}));
+}
+
 } // namespace
 } // namespace quaddig
