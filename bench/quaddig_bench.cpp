@@ -1,10 +1,12 @@
 #include "measured_moves.h"
 #include "painter_canvas.h"
+#include "plain_diagnosis.h"
 
 #include "core/game.h"
-#include "display/move_history.h"
+#include "diagnosis/answer_diagnosis.h"
 #include "display/game_log.h"
 #include "display/game_screen.h"
+#include "display/move_history.h"
 #include "display/palette.h"
 #include "window/image_canvas.h"
 #include "window/main_window.h"
@@ -202,6 +204,21 @@ void repaintWindow(benchmark::State& state)
     timeEachIteration(state, [] {}, [&] { window.repaint(); });
 }
 
+// The diagnosis of a game that no code fits, down to the pairs of changes.
+void diagnoseMeasuredGame(benchmark::State& state, CodeSet codeSet)
+{
+    const std::vector<GivenAnswer> answers = measuredDiagnosisAnswers();
+    std::size_t pairCount = 0;
+    timeEachIteration(state, [] {}, [&] { pairCount = diagnoseAnswers(answers, codeSet).pairChanges.size(); });
+    state.counters["pairs"] = double(pairCount);
+}
+
+void diagnoseMeasuredGamePlainly(benchmark::State& state, CodeSet codeSet)
+{
+    const std::vector<GivenAnswer> answers = measuredDiagnosisAnswers();
+    timeEachIteration(state, [] {}, [&] { benchmark::DoNotOptimize(countChangesPlainly(answers, codeSet)); });
+}
+
 // The targets of a measured path against its plain way.
 struct Target {
     double maxMicroseconds;
@@ -233,6 +250,7 @@ void registerBenchmarks()
 {
     constexpr Target worstTurnTarget{500, 10};
     constexpr Target newGameTarget{1000, 10};
+    constexpr Target diagnosisTarget{2000, 10};
     for (const TurnCase& turnCase : measuredTurns)
         registerPair("filter " + std::string(turnCase.name), filterTurn, filterTurnPlainly, turnCase, std::nullopt);
     for (const TurnCase& turnCase : measuredTurns)
@@ -241,6 +259,8 @@ void registerBenchmarks()
     for (Program program : {Program::kodfeld, Program::kodfeld2})
         registerPair("bk3 " + std::string(nameOf(program)), startNewGame, startNewGameWithPainter, program,
                      newGameTarget);
+    registerPair("diagnosis kodfeld2, 30 answers, 2 wrong", diagnoseMeasuredGame, diagnoseMeasuredGamePlainly,
+                 CodeSet::anyDigits, diagnosisTarget);
     benchmark::RegisterBenchmark("repaint drawImage 962x887", repaintFromPicture)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);

@@ -43,11 +43,16 @@ const ResponseFilter& responseFilterNamed(std::string_view name)
     throw std::out_of_range("no filter of this name");
 }
 
-bool keeps(const ResponseFilter& filter, const std::array<int, 4>& guessDigits, Code code)
+bool keepsScanned(const ResponseFilter& filter, const MatchScan& scan, const std::array<int, 4>& guessDigits,
+                  Code code)
 {
-    const MatchScan scan = scanAgainstGuess(guessDigits, code);
     return scan.matchCount == filter.matchCount
         && bullsAmongRecorded(scan, filter.matchCount, guessDigits, code) == filter.bullsAmongMatches;
+}
+
+bool keeps(const ResponseFilter& filter, const std::array<int, 4>& guessDigits, Code code)
+{
+    return keepsScanned(filter, scanAgainstGuess(guessDigits, code), guessDigits, code);
 }
 
 void runFirstTurnFilter(const ResponseFilter& filter, GameState& state)

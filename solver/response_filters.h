@@ -60,6 +60,10 @@ const ResponseFilter& responseFilter(int respBulls, int respCows);
 // The filter whose first-turn or later-turn operation bears `name`, e.g. "cannot7" or "cannotc1".
 const ResponseFilter& responseFilterNamed(std::string_view name);
 
+// The filter's decision on `code`, whose scan against the guess digits is `scan`: one scan serves
+// all thirteen decisions.
+bool keepsScanned(const ResponseFilter& filter, const MatchScan& scan, const std::array<int, 4>& guessDigits,
+                  Code code);
 bool keeps(const ResponseFilter& filter, const std::array<int, 4>& guessDigits, Code code);
 
 // First turn: candidateList := the distinct-digit codes that the filter keeps, from slot 1.
