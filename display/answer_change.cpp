@@ -97,11 +97,7 @@ std::string describeContradiction(const GameRecord& record, CodeSet codeSet)
     std::vector<GivenAnswer> answers;
     for (const AnsweredGuess& answer : answeredGuesses(record))
         answers.push_back({answer.guess, answer.response});
-    const AnswerDiagnosis diagnosis = diagnoseAnswers(answers, codeSet);
-    std::string text = "no code fits the answers. " + describeLikelyFixes(diagnosis, answers);
-    if (!diagnosis.singleChanges.empty() || !diagnosis.pairChanges.empty())
-        text += " Right-click the log to change it.";
-    return text;
+    return noCodeFitsAdvice(diagnoseAnswers(answers, codeSet), answers);
 }
 
 std::string choiceCaption(const AnswerChoice& choice)

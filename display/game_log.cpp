@@ -30,6 +30,13 @@ void writePendingNote(Canvas& canvas, int answeredTurnIndex, const std::string& 
 
 } // namespace
 
+std::optional<int> logLineAt(int x, int y)
+{
+    if (!logArea.contains(x, y) || y < firstLineTop)
+        return std::nullopt;
+    return (y - firstLineTop) / lineSpacing + 1;
+}
+
 void clearLog(Canvas& canvas)
 {
     canvas.setBrush(palette::silver);

@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ namespace quaddig {
 inline constexpr Rect logArea{810, 590, 1100, 1100};
 inline constexpr int canvasFontSize = 12;
 inline constexpr std::string_view victoryText = "  Victory!  ";
+
+// The number of the log line at (x, y), counted from 1; none outside the log's lines.
+std::optional<int> logLineAt(int x, int y);
 
 // Wipes every log line and the victory text.
 void clearLog(Canvas& canvas);

@@ -212,12 +212,40 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event)
         return;
     }
     QMenu menu(this);
+    addChangeAnswerMenu(menu, point);
     menu.addActions({undoAction_, redoAction_});
     menu.addSeparator();
     menu.addAction(copyGameAction_);
     menu.addSeparator();
     menu.addActions({howToPlayAction_, aboutAction_});
     menu.exec(event->globalPos());
+}
+
+// On a log line with an answer, "Change answer N" comes first: the other answers that its guess can
+// have, each with the codes that would then fit.
+void MainWindow::addChangeAnswerMenu(QMenu& menu, QPoint point)
+{
+    const auto line = logLineAt(point.x(), point.y());
+    if (!line)
+        return;
+    const std::vector<AnswerChoice> choices =
+        answerChoices(screen_.record(), program_.rules.codeSet, *line, knownSecret(game_.state()));
+    if (choices.empty())
+        return;
+    QMenu* changes = menu.addMenu(QStringLiteral("Change answer %1").arg(*line));
+    for (const AnswerChoice& choice : choices) {
+        QAction* action = changes->addAction(QString::fromStdString(choiceCaption(choice)));
+        const Response response = choice.response;
+        connect(action, &QAction::triggered, this, [this, line = *line, response] { changeAnswer(line, response); });
+    }
+    menu.addSeparator();
+}
+
+void MainWindow::changeAnswer(int line, Response response)
+{
+    history_.beforeRestart(controlsState());
+    screen_.changeAnswer(line, response);
+    showDrawing();
 }
 
 // The control that holds the focus shows its focus frame from the moment the window appears, not

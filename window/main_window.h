@@ -16,6 +16,7 @@
 
 class QAction;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace quaddig {
@@ -49,6 +50,9 @@ public:
     // What the tooltip says over the board at `point`: the code there and its state in this game;
     // nothing off the board.
     QString boardToolTip(QPoint point) const;
+    // "Change answer N" from the menu of log line `line`: the game played again from its start with
+    // that answer changed, the same guesses asked.
+    void changeAnswer(int line, Response response);
 
 protected:
     bool event(QEvent* event) override;
@@ -63,6 +67,7 @@ private:
     QAction* addCommand(const QString& text, const QList<QKeySequence>& keys, void (MainWindow::*command)());
     void createCommands();
     void installEscapeFilter();
+    void addChangeAnswerMenu(QMenu& menu, QPoint point);
     void answer(Response response);
     void victory();
     void newGame();

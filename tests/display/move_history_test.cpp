@@ -360,8 +360,8 @@ TEST(CellDescription, NamesTheCodeAndItsStateInTheGame)
         {12, CodeSet::anyDigits, "0012: struck out by answer 1, 0:1"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(describeCell(c.code, c.set, answers, false), c.description);
-    EXPECT_EQ(describeCell(4570, CodeSet::anyDigits, {}, false), "4570: in play");
+        EXPECT_EQ(describeCell(c.code, c.set, answers), c.description);
+    EXPECT_EQ(describeCell(4570, CodeSet::anyDigits, {}), "4570: in play");
     EXPECT_EQ(describeCell(4570, CodeSet::anyDigits, answers, "no code fits the answers."),
               "4570: in play\nno code fits the answers.");
 }

@@ -201,8 +201,8 @@ TEST_P(Accessibility, ContradictionIsDescribedWithTheWayBack)
     ASSERT_EQ(state().survivorCount, 0);
     const QString description = boardText(QAccessible::Description);
     EXPECT_TRUE(description.contains("0 codes in play")) << description.toStdString();
-    EXPECT_TRUE(description.endsWith(QString::fromUtf8(noCodeFitsText))) << description.toStdString();
-    EXPECT_EQ(QString::fromUtf8(noCodeFitsText), "no code fits the answers; Ctrl+Z takes back the last answer");
+    EXPECT_TRUE(description.contains("0 codes in play: no code fits the answers. Answer ")) << description.toStdString();
+    EXPECT_TRUE(description.endsWith("Right-click the log to change it.")) << description.toStdString();
     EXPECT_TRUE(heard(QAccessible::DescriptionChanged, boardObject()));
 }
 

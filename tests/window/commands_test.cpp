@@ -3,6 +3,8 @@
 
 #include "window/main_window.h"
 
+#include "core/scoring.h"
+#include "diagnosis/answer_diagnosis.h"
 #include "display/palette.h"
 #include "support/scripted_random.h"
 #include "version.h"
@@ -15,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -184,9 +187,11 @@ TEST_P(Commands, AfterAContradictionEveryCellSaysSo)
 {
     contradict();
     ASSERT_EQ(window.game().state().survivorCount, 0);
-    for (int code : {0, 1234, 9999})
-        EXPECT_TRUE(window.boardToolTip(cellCentre(code))
-                        .endsWith("no code fits the answers; Ctrl+Z takes back the last answer"));
+    for (int code : {0, 1234, 9999}) {
+        const QString tip = window.boardToolTip(cellCentre(code));
+        EXPECT_TRUE(tip.contains("\nno code fits the answers. Answer ")) << tip.toStdString();
+        EXPECT_TRUE(tip.endsWith(" Right-click the log to change it.")) << tip.toStdString();
+    }
     undo();
     EXPECT_FALSE(window.boardToolTip(cellCentre(1234)).contains("no code fits"));
 }
@@ -230,6 +235,92 @@ TEST_P(Commands, ARightClickOnTheBoardOrTheLogOpensTheMenu)
         const QStringList menu{"Undo (off)", "Redo (off)", "Copy game", "How to play…", about};
         EXPECT_EQ(seen, place.opensMenu ? menu : QStringList()) << place.point.x() << ',' << place.point.y();
     }
+}
+
+// The captions of the menu that a right-click at `point` opens, submenus after their item.
+QStringList menuSeenAt(MainWindow& window, QPoint point, const QString& choose = {})
+{
+    QStringList seen;
+    QTimer::singleShot(0, [&seen, choose] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            seen << action->text();
+            if (action->menu() == nullptr)
+                continue;
+            for (QAction* choice : action->menu()->actions()) {
+                seen << "  " + choice->text();
+                if (choice->text() == choose)
+                    choice->trigger();
+            }
+        }
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, window.mapToGlobal(point));
+    QApplication::sendEvent(&window, &event);
+    QApplication::processEvents();
+    return seen;
+}
+
+constexpr QPoint logLine(int line) { return {850, 630 + 20 * (line - 1) + 8}; }
+
+TEST_P(Commands, ARightClickOnAnAnsweredLogLineOffersItsOtherAnswersWithTheCodesThatWouldFit)
+{
+    click(window.randomButton());
+    window.entryField()->setText("5071");
+    random.thenDraw(1234, 10000);
+    click(window.newGameButton());
+    answer(2); // 1234 scores 0:1 against 5071: the right answer
+    const QStringList seen = menuSeenAt(window, logLine(1));
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen[0], "Change answer 1");
+    // 1234 keeps the six other digits in every place for 0:0, and in Quaddig only different ones.
+    const bool quaddig = GetParam()->rules.codeSet == CodeSet::distinctDigits;
+    EXPECT_EQ(seen[1], quaddig ? "  Б= 0  К= 0: 360 codes fit" : "  Б= 0  К= 0: 1296 codes fit")
+        << seen.join('\n').toStdString();
+    EXPECT_TRUE(seen[2].startsWith("  Б= 0  К= 2: ")) << "the answer given is no change";
+    EXPECT_EQ(seen.filter(QRegularExpression("^  Б=")).size(), 12) << "every other answer that 1234 can have";
+    EXPECT_EQ(seen[13], "Undo");
+    EXPECT_TRUE(menuSeenAt(window, logLine(2))[0] == "Undo") << "the open guess has no answer yet";
+}
+
+TEST_P(Commands, ChangingAWrongAnswerEndsTheContradictionAndOneUndoTakesTheChangeBack)
+{
+    click(window.randomButton());
+    window.entryField()->setText("5071");
+    random.thenDraw(1234, 10000);
+    click(window.newGameButton());
+    answer(9); // 1234 answered 2:0, though it scores 0:1
+    for (int turn = 0; turn < 6 && window.game().state().survivorCount > 0; ++turn) {
+        const GameState& state = window.game().state();
+        const Score score = scoreCodes(state.guess, Code(5071));
+        if (score == Score{4, 0})
+            break;
+        answer(1 + buttonIndexOf({score.bulls, score.cows}));
+    }
+    ASSERT_EQ(window.game().state().survivorCount, 0) << "the wrong answer leaves no code";
+    const QString tip = window.boardToolTip(cellCentre(1234));
+    EXPECT_TRUE(tip.contains(QRegularExpression("Answer 1 \\(1234, 2:0\\) fits with .*0:1 \\("))) << tip.toStdString();
+
+    const Moment contradicted = moment();
+    const QStringList menu = menuSeenAt(window, logLine(1));
+    const QStringList trueScore = menu.filter(QRegularExpression("^  Б= 0  К= 1: \\d+ codes? fits?, ends the contradiction, the secret's score$"));
+    ASSERT_EQ(trueScore.size(), 1) << menu.join('\n').toStdString();
+    EXPECT_TRUE(menu[1].endsWith("ends the contradiction") || menu[1] == trueScore[0]) << "the changes that help come first";
+    menuSeenAt(window, logLine(1), trueScore[0].trimmed());
+    const GameState& state = window.game().state();
+    EXPECT_GT(state.survivorCount, 0);
+    EXPECT_FALSE(window.boardToolTip(cellCentre(5071)).contains("no code fits"));
+    EXPECT_TRUE(window.boardToolTip(cellCentre(5071)).endsWith("5071: in play"));
+    const Moment changed = moment();
+    // The offscreen platform leaves no window active once a menu closes: the commands are chosen.
+    window.undoAction()->trigger();
+    EXPECT_TRUE(moment() == contradicted);
+    window.redoAction()->trigger();
+    EXPECT_TRUE(moment() == changed);
 }
 
 TEST_P(Commands, HowToPlayAndAboutOpenBesideTheGame)
