@@ -4,11 +4,15 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QLineEdit>
+#include <QContextMenuEvent>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -183,7 +187,7 @@ bool RandomPlay::start()
 void RandomPlay::playOneEvent()
 {
     // Weights of the kinds of event, in the order of the cases below.
-    static const std::discrete_distribution<int> kinds{40, 6, 5, 3, 8, 2, 8, 6, 3, 2, 6, 4, 2};
+    static const std::discrete_distribution<int> kinds{40, 6, 5, 3, 8, 2, 8, 6, 3, 2, 6, 4, 2, 3};
     switch (std::discrete_distribution<int>(kinds)(eventRandom_)) {
     case 0: return answerEvent();
     case 1: return clickEvent(window_.newGameButton());
@@ -197,7 +201,8 @@ void RandomPlay::playOneEvent()
     case 9: return minimiseAndRestoreEvent();
     case 10: return undoEvent();
     case 11: return redoEvent();
-    default: return copyEvent();
+    case 12: return copyEvent();
+    default: return changeAnswerEvent();
     }
 }
 
@@ -452,6 +457,60 @@ void RandomPlay::historyKeyEvent(const char* kind, const QKeySequence& keys, boo
     // window's word for it.
     if (model_.entryText != textBefore || !window_.redoAction()->isEnabled())
         model_.entryEdited();
+}
+
+// A right-click on an answered log line, and one of the answers that "Change answer N" offers.
+void RandomPlay::changeAnswerEvent()
+{
+    const int answeredLines = model_.turnIndex + (std::ranges::count(model_.moves, 'v', &ModelMove::kind) > 0 ? 1 : 0);
+    if (answeredLines == 0)
+        return note("change answer", "no answer yet");
+    const int line = 1 + draw(answeredLines);
+    const QPoint point(850, 630 + 20 * (line - 1) + draw(20));
+    note("change answer", std::to_string(line) + " at y " + std::to_string(point.y()));
+    if (!window_.rect().contains(point) || window_.isMinimized())
+        return;
+    const Snapshot before = snapshot();
+    QString chosen;
+    const int pick = draw(1000);
+    QTimer::singleShot(0, [&chosen, pick, line] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        for (QAction* action : menu->actions())
+            if (action->menu() != nullptr && action->text() == QStringLiteral("Change answer %1").arg(line)) {
+                const QList<QAction*> choices = action->menu()->actions();
+                QAction* choice = choices[pick % choices.size()];
+                chosen = choice->text();
+                choice->trigger();
+            }
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, window_.mapToGlobal(point));
+    QApplication::sendEvent(&window_, &event);
+    settle();
+    window_.activateWindow();
+    settle();
+    if (chosen.isEmpty()) {
+        tally("change answer: no other answer");
+        return expectGameUnchanged(before, "a log line's menu without a change");
+    }
+    const QRegularExpressionMatch caption = QRegularExpression("^Б= (\\d)  К= (\\d): ").match(chosen);
+    if (!caption.hasMatch())
+        return fail("\"Change answer " + std::to_string(line) + "\" offers " + quoted(chosen));
+    const int bulls = caption.captured(1).toInt();
+    const int cows = caption.captured(2).toInt();
+    note("changed to", quoted(chosen));
+    if (!model_.changeAnswer(line, bulls, cows))
+        return fail("the model has no answer on line " + std::to_string(line) + " to change");
+    modelDrew_ = true;
+    tally("change answer");
+    // With no four bulls to stand beside them, the answers after the change leave exactly the
+    // codes that the menu counted.
+    const int counted = chosen.section(": ", 1).section(' ', 0, 0).toInt();
+    if (std::ranges::count(model_.moves, 'v', &ModelMove::kind) == 0 && counted != model_.survivorCount)
+        fail("the menu counted " + std::to_string(counted) + " codes for " + quoted(chosen) + ", the model keeps "
+             + std::to_string(model_.survivorCount));
 }
 
 // Ctrl+C: outside the entry field it copies the game, one line per guess; in the field it copies

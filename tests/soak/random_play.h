@@ -65,6 +65,7 @@ private:
     void redoEvent();
     void historyKeyEvent(const char* kind, const QKeySequence& keys, bool (ReferenceModel::*moveModel)());
     void copyEvent();
+    void changeAnswerEvent();
 
     void useButton(QPushButton* button, bool byKeyboard);
     void expectButtonEffect(QPushButton* button, const Snapshot& before);

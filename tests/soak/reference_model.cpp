@@ -1,5 +1,6 @@
 #include "reference_model.h"
 
+#include "diagnosis/answer_diagnosis.h"
 #include "display/palette.h"
 #include "window/image_canvas.h"
 
@@ -14,7 +15,6 @@ constexpr int pictureSize = 1100;
 constexpr std::size_t pendingNoteLimit = 256;
 constexpr int pickDrawLimit = 200;
 constexpr std::u32string_view victoryText = U"  Victory!  ";
-constexpr std::string_view noCodeFitsText = "no code fits the answers; Ctrl+Z takes back the last answer";
 
 // Outside Unicode: no character of a text can equal them.
 constexpr char32_t probeBullMark = 0x110000;
@@ -158,6 +158,10 @@ ReferenceModel::ReferenceModel(const ModelRules& rules, SharedDraws& draws, Imag
 // The new-game sequence, which the first paint of the window runs.
 void ReferenceModel::firstPaint()
 {
+    auto start = std::make_shared<ModelState>(static_cast<const ModelState&>(*this));
+    start->startOfGame = nullptr;
+    startOfGame = std::move(start);
+    moves.clear();
     textsOfLastMove.clear();
     wipeLog();
     setBrush(palette::black);
@@ -188,9 +192,8 @@ void ReferenceModel::firstPaint()
 
 void ReferenceModel::newGame(const std::u32string& entry)
 {
+    remember();
     regularFont();
-    done_.clear();
-    takenBack_.clear();
     secret = entry.substr(0, 4);
     survivorCount = codeSetSize();
     turnIndex = 0;
@@ -199,16 +202,25 @@ void ReferenceModel::newGame(const std::u32string& entry)
 
 void ReferenceModel::randomSecret()
 {
+    remember();
+    playRandomSecret(std::nullopt);
+}
+
+void ReferenceModel::playRandomSecret(std::optional<std::u32string> drawn)
+{
     textsOfLastMove.clear();
-    takenBack_.clear();
-    draws_.takeSeeding();
-    std::string digits;
-    while (digits.size() < 4) {
-        const char digit = char('0' + drawBelow(10));
-        if (!rules_.distinctDigits || digits.find(digit) == std::string::npos)
-            digits += digit;
+    if (!drawn) {
+        draws_.takeSeeding();
+        std::string digits;
+        while (digits.size() < 4) {
+            const char digit = char('0' + drawBelow(10));
+            if (!rules_.distinctDigits || digits.find(digit) == std::string::npos)
+                digits += digit;
+        }
+        drawn = wide(digits);
     }
-    secret = wide(digits);
+    moves.push_back({'r', guess, 0, 0, *drawn});
+    secret = *drawn;
     customMode = false;
     regularFont();
     entryText = secret;
@@ -218,8 +230,14 @@ void ReferenceModel::randomSecret()
 
 void ReferenceModel::toggleCustomMode()
 {
+    remember();
+    playToggle();
+}
+
+void ReferenceModel::playToggle()
+{
     textsOfLastMove.clear();
-    takenBack_.clear();
+    moves.push_back({'t', guess, 0, 0, {}});
     customMode = !customMode;
     if (customMode)
         entryText = U"XXXX";
@@ -229,9 +247,14 @@ void ReferenceModel::toggleCustomMode()
 
 void ReferenceModel::answer(int bulls, int cows)
 {
-    done_.push_back(momentNow());
-    takenBack_.clear();
+    remember();
+    playAnswer(bulls, cows);
+}
+
+void ReferenceModel::playAnswer(int bulls, int cows)
+{
     textsOfLastMove.clear();
+    moves.push_back({'a', guess, bulls, cows, {}});
     answers.push_back({turnIndex + 1, guess, bulls, cows});
     respBulls = bulls;
     respCows = cows;
@@ -267,9 +290,14 @@ void ReferenceModel::answer(int bulls, int cows)
 
 void ReferenceModel::victory()
 {
-    done_.push_back(momentNow());
-    takenBack_.clear();
+    remember();
+    playVictory();
+}
+
+void ReferenceModel::playVictory()
+{
     textsOfLastMove.clear();
+    moves.push_back({'v', guess, 0, 0, {}});
     picture_.setBold(bold_ = true);
     write(840, 830, utf8(std::u32string(victoryText)));
     picture_.setBold(bold_ = false);
@@ -278,6 +306,70 @@ void ReferenceModel::victory()
 void ReferenceModel::entryEdited()
 {
     takenBack_.clear();
+}
+
+void ReferenceModel::remember()
+{
+    done_.push_back(momentNow());
+    takenBack_.clear();
+}
+
+bool ReferenceModel::changeAnswer(int line, int bulls, int cows)
+{
+    // The move to change: the answer on the line, else its first four bulls, the others dropped.
+    std::vector<ModelMove> changed = moves;
+    std::optional<std::size_t> answerAt;
+    std::optional<std::size_t> victoryAt;
+    int lineOfMove = 1;
+    for (std::size_t index = 0; index < changed.size(); ++index) {
+        if (lineOfMove == line && changed[index].kind == 'a')
+            answerAt = index;
+        if (lineOfMove == line && changed[index].kind == 'v' && !victoryAt)
+            victoryAt = index;
+        lineOfMove += changed[index].kind == 'a';
+    }
+    if (!answerAt && !victoryAt)
+        return false;
+    if (!answerAt) {
+        answerAt = victoryAt;
+        for (std::size_t index = changed.size(); index-- > *victoryAt + 1;)
+            if (changed[index].kind == 'v'
+                && std::count_if(changed.begin() + std::ptrdiff_t(*victoryAt), changed.begin() + std::ptrdiff_t(index),
+                                 [](const ModelMove& move) { return move.kind == 'a'; }) == 0)
+                changed.erase(changed.begin() + std::ptrdiff_t(index));
+    }
+    changed[*answerAt].kind = 'a';
+    changed[*answerAt].bulls = bulls;
+    changed[*answerAt].cows = cows;
+    std::size_t lastAnswer = 0;
+    for (std::size_t index = 0; index < changed.size(); ++index)
+        if (changed[index].kind == 'a')
+            lastAnswer = index;
+
+    remember();
+    const std::string openGuess = guess;
+    const auto controls = std::tuple(entryText, entryEnabled, newGameEnabled);
+    static_cast<ModelState&>(*this) = ModelState(*startOfGame);
+    regularFont();
+    guessToTake_ = changed.empty() ? openGuess : changed.front().guess;
+    firstPaint();
+    for (std::size_t index = 0; index < changed.size(); ++index) {
+        const ModelMove& move = changed[index];
+        if (move.kind == 'a') {
+            if (index != lastAnswer)
+                guessToTake_ = index + 1 < changed.size() ? changed[index + 1].guess : openGuess;
+            playAnswer(move.bulls, move.cows);
+        } else if (move.kind == 'v') {
+            playVictory();
+        } else if (move.kind == 'r') {
+            playRandomSecret(move.secret);
+        } else {
+            playToggle();
+        }
+    }
+    // The controls show what they showed: the moves played again are the game's, not the window's.
+    std::tie(entryText, entryEnabled, newGameEnabled) = controls;
+    return true;
 }
 
 bool ReferenceModel::undo()
@@ -322,8 +414,14 @@ std::string ReferenceModel::cellDescription(int number) const
         description += "struck out by answer " + std::to_string(striking.line) + ", " + std::to_string(striking.bulls)
             + ':' + std::to_string(striking.cows);
     }
-    if (!answers.empty() && survivorCount == 0)
-        description += '\n' + std::string(noCodeFitsText);
+    // The program's account of the likely fixes, which its own tests check against counts made
+    // plainly; here the model checks that it names the answers that the model has.
+    if (!answers.empty() && survivorCount == 0) {
+        std::vector<GivenAnswer> given;
+        for (const ModelAnswer& answer : answers)
+            given.push_back({Code(std::stoi(answer.guess)), {answer.bulls, answer.cows}});
+        description += '\n' + noCodeFitsAdvice(diagnoseAnswers(given, codeSetOf()), given);
+    }
     return description;
 }
 
@@ -381,6 +479,8 @@ int ReferenceModel::drawBelow(int k)
 // until the digits differ, Quaddig2 seeds first and draws once.
 std::string ReferenceModel::firstGuess()
 {
+    if (guessToTake_)
+        return *std::exchange(guessToTake_, std::nullopt);
     if (!rules_.distinctDigits)
         draws_.takeSeeding();
     for (;;) {
@@ -395,6 +495,8 @@ std::string ReferenceModel::firstGuess()
 // past the list, and slot 1 stands when the count is 0.
 std::string ReferenceModel::pickFrom(const std::vector<std::string>& list, int count)
 {
+    if (guessToTake_)
+        return *std::exchange(guessToTake_, std::nullopt);
     const int slotCount = std::clamp(count, 0, rules_.listCapacity);
     for (int tries = 0; tries < pickDrawLimit; ++tries) {
         const int slot = std::min(int(draws_.takeReal() * slotCount + 1), std::max(slotCount, 1));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/codes.h"
 #include "core/random.h"
 #include "display/canvas.h"
 
@@ -8,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +81,18 @@ struct ModelAnswer {
     int cows = 0;
 };
 
+// A move of a game after its new-game sequence: 'a' an answer, 'v' four bulls, 'r' "Random"
+// (with the secret drawn), 't' the toggle; with the guess on screen when it was made.
+struct ModelMove {
+    char kind = 'a';
+    std::string guess;
+    int bulls = 0;
+    int cows = 0;
+    std::u32string secret;
+};
+
+struct ModelState;
+
 // All that the model knows of one moment: the game, the controls and its account of the picture.
 // Undo gives back a moment whole.
 struct ModelState {
@@ -99,6 +113,9 @@ struct ModelState {
     int survivorCount = 0;
     // The answers given in this game, in order.
     std::vector<ModelAnswer> answers;
+    // Every move of this game, and the moment just before its first guess was drawn.
+    std::vector<ModelMove> moves;
+    std::shared_ptr<const ModelState> startOfGame;
     // The log's lines, one per guess, each with the custom note written at its end.
     std::vector<std::string> logLines;
 
@@ -121,7 +138,8 @@ struct ModelState {
 // and paper: codes are texts, lists are rows of texts, every filter scores each code in full,
 // and log lines are put together from their parts. It draws what it expects on a picture of its
 // own, cell by cell and text by text, and keeps for each cell the colour it was last painted.
-// Each click of an answer button keeps the moment before it, for undo.
+// Every move keeps the moment before it, for undo. A change of answer plays the game again from its
+// start with the guesses as they were.
 class ReferenceModel : public ModelState {
 public:
     ReferenceModel(const ModelRules& rules, SharedDraws& draws, ImageCanvas& picture);
@@ -133,6 +151,10 @@ public:
     void toggleCustomMode();
     void answer(int bulls, int cows);
     void victory();
+    // "Change answer N": the game played again from its start with the answer to the guess of log
+    // line `line` changed, the same guesses asked, the guess after the last answer drawn anew.
+    // Whether the line had an answer or four bulls to change.
+    bool changeAnswer(int line, int bulls, int cows);
     // Typing or pasting into the entry field: what was taken back can no longer be given again.
     void entryEdited();
     // Takes back the last click of an answer button, or gives back what was taken back last;
@@ -152,6 +174,7 @@ private:
     // The codes of the program's set in ascending order, written out once.
     std::vector<std::string> writeOutCodeSet() const;
     int codeSetSize() const { return int(codeSet_.size()); }
+    CodeSet codeSetOf() const { return rules_.distinctDigits ? CodeSet::distinctDigits : CodeSet::anyDigits; }
     int drawBelow(int k);
     std::string firstGuess();
     std::string pickFrom(const std::vector<std::string>& list, int count);
@@ -160,6 +183,13 @@ private:
     void laterTurn();
     void scoreTheGuess();
     std::string lineStart() const;
+
+    // The moment before a move, for undo; what was taken back can no longer be given again.
+    void remember();
+    void playAnswer(int bulls, int cows);
+    void playVictory();
+    void playRandomSecret(std::optional<std::u32string> secret);
+    void playToggle();
 
     void setBrush(Colour colour);
     void regularFont();
@@ -190,6 +220,8 @@ private:
     // The moments before the clicks done, the last on top, and those at which clicks were taken back.
     std::vector<Moment> done_;
     std::vector<Moment> takenBack_;
+    // While a game is played again: the guess to take instead of the next draw.
+    std::optional<std::string> guessToTake_;
 };
 
 } // namespace quaddig::soak
