@@ -181,8 +181,10 @@ int main(int argc, char** argv)
     const QString folder = QString::fromLocal8Bit(argv[1]);
     try {
         VirtualDisplay display;
-        qputenv("DISPLAY", display.name().c_str());
-        qputenv("QT_QPA_PLATFORM", "xcb");
+        for (const std::string& assignment : display.programEnvironment()) {
+            const auto equals = assignment.find('=');
+            qputenv(assignment.substr(0, equals).c_str(), QByteArray::fromStdString(assignment.substr(equals + 1)));
+        }
         QApplication application(argc, argv);
         for (const ScriptedGame& game : scriptedGames) {
             if (!chosen(game, argc, argv))

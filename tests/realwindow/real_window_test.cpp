@@ -210,9 +210,9 @@ class RealWindowTest : public ::testing::TestWithParam<ProgramCase> {
 protected:
     void SetUp() override
     {
-        program_.emplace(std::vector<std::string>{GetParam().path},
-                         std::vector<std::string>{"DISPLAY=" + display_.name(), "QT_QPA_PLATFORM=xcb",
-                                                  sanitizerOptions()});
+        std::vector<std::string> environment = display_.programEnvironment();
+        environment.push_back(sanitizerOptions());
+        program_.emplace(std::vector<std::string>{GetParam().path}, environment);
         client_.emplace(display_.name());
         ASSERT_TRUE(client_->waitForWindow(GetParam().caption, 60s)) << "no window captioned " << GetParam().caption;
         expectNewGamePicture("at start");

@@ -73,8 +73,7 @@ class SmallScreenTest : public ::testing::TestWithParam<SmallScreenProgram> {
 protected:
     void SetUp() override
     {
-        program_.emplace(std::vector<std::string>{GetParam().path},
-                         std::vector<std::string>{"DISPLAY=" + display_.name(), "QT_QPA_PLATFORM=xcb"});
+        program_.emplace(std::vector<std::string>{GetParam().path}, display_.programEnvironment());
         client_.emplace(display_.name());
         ASSERT_TRUE(client_->waitForWindow(GetParam().name, 60s)) << "no window captioned " << GetParam().name;
         // Until it scrolls, the frame shows the window from its top-left corner.

@@ -47,10 +47,11 @@ namespace {
     _exit(127);
 }
 
-// Reads the display number that Xvfb writes once it accepts connections.
-std::string readDisplayNumber(int readEnd, std::chrono::milliseconds timeout)
+// Reads the first line that a server writes once it accepts connections: Xvfb's display
+// number, the bus's address.
+std::string readFirstLine(int readEnd, std::chrono::milliseconds timeout)
 {
-    std::string number;
+    std::string line;
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {
         pollfd readable{readEnd, POLLIN, 0};
@@ -59,9 +60,26 @@ std::string readDisplayNumber(int readEnd, std::chrono::milliseconds timeout)
         char character = 0;
         if (read(readEnd, &character, 1) != 1 || character == '\n')
             break;
-        number += character;
+        line += character;
     }
-    return number;
+    return line;
+}
+
+// Starts a silent server that writes where to reach it to the file descriptor named in its
+// command (`{fd}`), and returns that first line; empty if none comes in time.
+std::string startServer(std::optional<ChildProcess>& server, std::vector<std::string> command)
+{
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
+    for (std::string& argument : command)
+        if (const auto at = argument.find("{fd}"); at != std::string::npos)
+            argument.replace(at, 4, std::to_string(pipeEnds[1]));
+    server.emplace(command, std::vector<std::string>{}, pipeEnds[1], true);
+    close(pipeEnds[1]);
+    std::string line = readFirstLine(pipeEnds[0], 15s);
+    close(pipeEnds[0]);
+    return line;
 }
 
 int recordXError(Display*, XErrorEvent*)
@@ -113,21 +131,26 @@ std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds timeout)
     return exitStatus_;
 }
 
+SessionBus::SessionBus()
+{
+    address_ = startServer(daemon_, {DBUS_DAEMON_PATH, "--session", "--nofork", "--nopidfile", "--print-address={fd}"});
+    if (address_.empty())
+        throw std::runtime_error("dbus-daemon did not start");
+}
+
 VirtualDisplay::VirtualDisplay(int screenWidth, int screenHeight)
 {
     const std::string screenSize = std::to_string(screenWidth) + 'x' + std::to_string(screenHeight) + "x24";
-    int pipeEnds[2];
-    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
-        throw std::runtime_error("pipe failed");
-    server_.emplace(std::vector<std::string>{XVFB_PATH, "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0",
-                                             screenSize, "-nolisten", "tcp"},
-                    std::vector<std::string>{}, pipeEnds[1], true);
-    close(pipeEnds[1]);
-    const std::string number = readDisplayNumber(pipeEnds[0], 15s);
-    close(pipeEnds[0]);
+    const std::string number =
+        startServer(server_, {XVFB_PATH, "-displayfd", "{fd}", "-screen", "0", screenSize, "-nolisten", "tcp"});
     if (number.empty())
         throw std::runtime_error("Xvfb did not start");
     name_ = ":" + number;
+}
+
+std::vector<std::string> VirtualDisplay::programEnvironment() const
+{
+    return {"DISPLAY=" + name_, "DBUS_SESSION_BUS_ADDRESS=" + bus_.address(), "QT_QPA_PLATFORM=xcb"};
 }
 
 Colour Screenshot::pixel(int x, int y) const

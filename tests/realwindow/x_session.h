@@ -36,16 +36,33 @@ private:
     std::optional<int> exitStatus_;
 };
 
-// Xvfb on a display number of its own choosing, with one screen of this size, stopped when this
-// object goes.
+// A D-Bus session bus of its own, stopped when this object goes. A program given its address
+// starts no bus of its own: without one, libdbus launches a bus for the program's display
+// (dbus-launch) that outlives the program.
+class SessionBus {
+public:
+    SessionBus();
+    const std::string& address() const { return address_; }
+
+private:
+    std::string address_;
+    std::optional<ChildProcess> daemon_;
+};
+
+// Xvfb on a display number of its own choosing, with one screen of this size, and a session bus
+// for the programs on it; both stop when this object goes.
 class VirtualDisplay {
 public:
     explicit VirtualDisplay(int screenWidth = 1600, int screenHeight = 1200);
     const std::string& name() const { return name_; }
+    // What a program needs to open its window here and use this display's bus: DISPLAY,
+    // DBUS_SESSION_BUS_ADDRESS and Qt's X11 platform.
+    std::vector<std::string> programEnvironment() const;
 
 private:
     std::string name_;
     std::optional<ChildProcess> server_;
+    SessionBus bus_;
 };
 
 // One screenshot of a window's client area.
