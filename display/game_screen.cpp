@@ -56,6 +56,11 @@ std::vector<std::string> GameScreen::logLines() const
     return logLinesAsShown(picture_.texts());
 }
 
+std::string GameScreen::gameText() const
+{
+    return gameAsText(picture_.texts());
+}
+
 void GameScreen::useRegularFont()
 {
     picture_.setBold(false);

@@ -24,6 +24,8 @@ public:
     // The log's lines as it shows them, the line of the first guess first; custom notes stand at
     // the end of their lines.
     std::vector<std::string> logLines() const;
+    // The game as Copy game gives it: the log's lines, then "Victory!" once it has been written.
+    std::string gameText() const;
 
     // The new-game sequence: wipes the log, draws the grid and the code set in sky blue, draws and
     // scores the first guess and writes the opening line.
