@@ -31,5 +31,9 @@ void writeVictory(Canvas& canvas);
 // guess, top down, each with the note written at its end in custom mode. The victory text is no
 // line of its own.
 std::vector<std::string> logLinesAsShown(const std::vector<PlacedText>& texts);
+// The game as plain text, as Copy game gives it: the log's lines as shown, each without the
+// spaces at its end, and a last line "Victory!" once the victory text stands in the log. Every
+// line ends in a newline.
+std::string gameAsText(const std::vector<PlacedText>& texts);
 
 } // namespace quaddig

@@ -147,6 +147,11 @@ void GameScreen::recordMove(GameMove move)
     record_.moves.push_back(move);
 }
 
+std::string GameScreen::gameText() const
+{
+    return gameAsText(picture_.texts());
+}
+
 void GameScreen::useRegularFont()
 {
     picture_.setBold(false);

@@ -30,6 +30,8 @@ public:
     const GameRecord& record() const { return record_; }
     // The game's state as the game in progress started, just before its first guess.
     const GameState& stateAtStart() const { return stateAtStart_; }
+    // The game as Copy game gives it: the log's lines, then "Victory!" once it has been written.
+    std::string gameText() const;
 
     // The new-game sequence: wipes the log, draws the grid and the code set in sky blue, draws and
     // scores the first guess and writes the opening line. A replay sets the first guess.

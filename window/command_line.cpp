@@ -13,6 +13,74 @@ namespace {
 
 constexpr int usageErrorStatus = 2;
 
+// The options that Qt takes off the command line as the application starts: those of every
+// graphical application, of QApplication and of the X11 platform. Each may begin with one dash or
+// two, and one that takes a value may also be written as -option=value.
+struct QtOption {
+    QLatin1StringView name;
+    bool takesValue;
+};
+constexpr QtOption qtOptions[] = {
+    {QLatin1StringView("platform"), true},       {QLatin1StringView("platformpluginpath"), true},
+    {QLatin1StringView("platformtheme"), true},  {QLatin1StringView("plugin"), true},
+    {QLatin1StringView("qwindowgeometry"), true}, {QLatin1StringView("qwindowtitle"), true},
+    {QLatin1StringView("qwindowicon"), true},    {QLatin1StringView("reverse"), false},
+    {QLatin1StringView("session"), true},        {QLatin1StringView("testability"), false},
+    {QLatin1StringView("qmljsdebugger"), true},  {QLatin1StringView("style"), true},
+    {QLatin1StringView("stylesheet"), true},     {QLatin1StringView("widgetcount"), false},
+    {QLatin1StringView("display"), true},        {QLatin1StringView("name"), true},
+    {QLatin1StringView("geometry"), true},       {QLatin1StringView("title"), true},
+    {QLatin1StringView("icon"), true},           {QLatin1StringView("visual"), true},
+    {QLatin1StringView("nograb"), false},        {QLatin1StringView("dograb"), false},
+};
+
+// One argument read as one of Qt's options: which one, and its value when the argument holds it.
+struct QtOptionArgument {
+    const QtOption* option = nullptr;
+    std::optional<QString> attachedValue;
+};
+
+QtOptionArgument readQtOption(const QString& argument)
+{
+    if (!argument.startsWith(u'-'))
+        return {};
+    const QString withoutDashes = argument.mid(argument.startsWith(QLatin1StringView("--")) ? 2 : 1);
+    const qsizetype equals = withoutDashes.indexOf(u'=');
+    const QString name = equals < 0 ? withoutDashes : withoutDashes.left(equals);
+    for (const QtOption& option : qtOptions) {
+        if (name != option.name || (equals >= 0 && !option.takesValue))
+            continue;
+        return {&option, equals < 0 ? std::nullopt : std::optional(withoutDashes.mid(equals + 1))};
+    }
+    return {};
+}
+
+QStringList argumentList(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments += QString::fromLocal8Bit(argv[index]);
+    return arguments;
+}
+
+// Walks the arguments after the program's name; `visit` sees each of Qt's options with its
+// value, and `other` every other argument.
+template <typename QtVisitor, typename OtherVisitor>
+void walkArguments(const QStringList& arguments, QtVisitor visit, OtherVisitor other)
+{
+    for (qsizetype index = 1; index < arguments.size(); ++index) {
+        const QtOptionArgument read = readQtOption(arguments[index]);
+        if (read.option == nullptr) {
+            other(arguments[index]);
+            continue;
+        }
+        std::optional<QString> value = read.attachedValue;
+        if (read.option->takesValue && !value && index + 1 < arguments.size())
+            value = arguments[++index];
+        visit(*read.option, value);
+    }
+}
+
 class ProgramCommandLine {
 public:
     ProgramCommandLine(const QStringList& arguments, const ProgramDescription& program) : program_(program)
@@ -32,7 +100,7 @@ public:
         executable_ = arguments.isEmpty() ? QString() : QFileInfo(arguments.constFirst()).fileName();
     }
 
-    bool asksForHelpOrVersion() const { return parsed_ && (parser_.isSet(help_) || parser_.isSet(version_)); }
+    bool endsTheProgram() const { return !parsed_ || parser_.isSet(help_) || parser_.isSet(version_); }
 
     // Prints what the command line asks for. The help text needs the application object.
     std::optional<int> answer() const
@@ -64,13 +132,14 @@ private:
 
 } // namespace
 
-std::optional<int> answerHelpOrVersionEarly(int argc, char** argv, const ProgramDescription& program)
+std::optional<int> answerBeforeTheDisplay(int argc, char** argv, const ProgramDescription& program)
 {
-    QStringList arguments;
-    for (int index = 0; index < argc; ++index)
-        arguments += QString::fromLocal8Bit(argv[index]);
-    const ProgramCommandLine commandLine(arguments, program);
-    if (!commandLine.asksForHelpOrVersion())
+    const QStringList arguments = argumentList(argc, argv);
+    QStringList withoutQtOptions(arguments.mid(0, 1));
+    walkArguments(arguments, [](const QtOption&, const std::optional<QString>&) {},
+                  [&withoutQtOptions](const QString& argument) { withoutQtOptions += argument; });
+    const ProgramCommandLine commandLine(withoutQtOptions, program);
+    if (!commandLine.endsTheProgram())
         return std::nullopt;
     const QCoreApplication application(argc, argv);
     return commandLine.answer();
@@ -79,6 +148,19 @@ std::optional<int> answerHelpOrVersionEarly(int argc, char** argv, const Program
 std::optional<int> answerCommandLine(const QStringList& arguments, const ProgramDescription& program)
 {
     return ProgramCommandLine(arguments, program).answer();
+}
+
+std::optional<QString> qtOptionValue(int argc, char** argv, QStringView option)
+{
+    std::optional<QString> found;
+    walkArguments(
+        argumentList(argc, argv),
+        [&](const QtOption& qtOption, const std::optional<QString>& value) {
+            if (qtOption.name == option && value)
+                found = value;
+        },
+        [](const QString&) {});
+    return found;
 }
 
 } // namespace quaddig

@@ -12,11 +12,16 @@ namespace quaddig {
 // options that Qt itself takes. Both functions return the exit status when the command line ends
 // the program before its window opens: 0 after the help or the version, 2 after an error.
 
-// Answers a command line that asks only for the help or the version, before any application
-// object exists, so that neither needs a display.
-std::optional<int> answerHelpOrVersionEarly(int argc, char** argv, const ProgramDescription& program);
+// Answers a command line that asks for the help or the version, or that holds an option or an
+// argument that neither the program nor Qt takes, before any application object exists, so that
+// none of these needs a display.
+std::optional<int> answerBeforeTheDisplay(int argc, char** argv, const ProgramDescription& program);
 
 // Answers what is left on the command line once Qt has taken its own options.
 std::optional<int> answerCommandLine(const QStringList& arguments, const ProgramDescription& program);
+
+// The value given to one of Qt's own options, such as "platform" or "display", if the command
+// line gives one; the last one counts.
+std::optional<QString> qtOptionValue(int argc, char** argv, QStringView option);
 
 } // namespace quaddig

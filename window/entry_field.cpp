@@ -21,15 +21,31 @@ int characterCount(const QString& text)
     return int(text.toStdU32String().size());
 }
 
-// Refuses any change that would leave more than four characters. A refused change leaves the text
-// and its undo history as they were.
+// The C0 and C1 control characters and DEL: a line break or a tab copied along with a code has
+// no place in a one-line secret.
+bool isControlCharacter(char32_t character)
+{
+    return character < U' ' || (character >= U'\x7f' && character < U'\xa0');
+}
+
+std::u32string withoutControlCharacters(std::u32string text)
+{
+    std::erase_if(text, isControlCharacter);
+    return text;
+}
+
+// Refuses any change that would leave more than four characters, or a control character, as a
+// text dropped on the field could. A refused change leaves the text and its undo history as they
+// were.
 class FourCharacterValidator final : public QValidator {
 public:
     using QValidator::QValidator;
 
     State validate(QString& input, int&) const override
     {
-        return characterCount(input) > entryLength ? Invalid : Acceptable;
+        const std::u32string characters = input.toStdU32String();
+        const bool fits = characters.size() <= std::size_t(entryLength);
+        return fits && std::ranges::none_of(characters, isControlCharacter) ? Acceptable : Invalid;
     }
 };
 
@@ -75,7 +91,7 @@ void EntryField::pasteWhatFits(QClipboard::Mode mode)
     if (isReadOnly())
         return;
     const int room = entryLength - characterCount(text()) + characterCount(selectedText());
-    const std::u32string pasted = QApplication::clipboard()->text(mode).toStdU32String();
+    const std::u32string pasted = withoutControlCharacters(QApplication::clipboard()->text(mode).toStdU32String());
     closeUndoStep();
     insert(QString::fromStdU32String(pasted.substr(0, std::size_t(std::max(room, 0)))));
     closeUndoStep();

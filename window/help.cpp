@@ -1,6 +1,10 @@
 #include "help.h"
 
+#include "dialog_placement.h"
+#include "image_canvas.h"
 #include "version.h"
+
+#include "display/board.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -26,6 +30,10 @@ Dialog* existingDialog(QWidget* parent, const QString& name)
     return parent->findChild<Dialog*>(name, Qt::FindDirectChildrenOnly);
 }
 
+constexpr QSize howToPlaySize{640, 560};
+// Narrower than this, the text of How to play would read poorly.
+constexpr QSize howToPlayMinimumSize{280, 240};
+
 QDialog* bringForward(QDialog* dialog)
 {
     dialog->show();
@@ -34,13 +42,36 @@ QDialog* bringForward(QDialog* dialog)
     return dialog;
 }
 
+// A dialog that opens again after it was closed opens beside the window again, wherever the
+// window stands by then.
+QDialog* openBeside(QDialog* dialog, QWidget* gameWindow, QSize size, QSize minimumSize)
+{
+    if (!dialog->isVisible())
+        placeBeside(*dialog, size, minimumSize, *gameWindow, toQRect(boardArea));
+    return bringForward(dialog);
+}
+
+// When the dialog closes, the game's window takes the focus back, on the control that had it
+// last, so that the keys and Escape act where they did before: without a window manager nothing
+// else would give it back.
+void giveFocusBackOnClose(QDialog* dialog, QWidget* gameWindow)
+{
+    QObject::connect(dialog, &QDialog::finished, gameWindow, [gameWindow] {
+        QWidget* window = gameWindow->window();
+        QWidget* control = window->focusWidget();
+        window->activateWindow();
+        if (control != nullptr)
+            control->setFocus(Qt::ActiveWindowFocusReason);
+    });
+}
+
 } // namespace
 
 QDialog* showHowToPlay(QWidget* parent)
 {
     const QString name = QStringLiteral("HowToPlay");
     if (auto* dialog = existingDialog<QDialog>(parent, name))
-        return bringForward(dialog);
+        return openBeside(dialog, parent, howToPlaySize, howToPlayMinimumSize);
     auto* dialog = new QDialog(parent);
     dialog->setObjectName(name);
     dialog->setWindowTitle(QStringLiteral("How to play"));
@@ -52,17 +83,19 @@ QDialog* showHowToPlay(QWidget* parent)
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(text);
     layout->addWidget(buttons);
-    dialog->resize(640, 560);
-    return bringForward(dialog);
+    giveFocusBackOnClose(dialog, parent);
+    return openBeside(dialog, parent, howToPlaySize, howToPlayMinimumSize);
 }
 
 QDialog* showAbout(QWidget* parent, const QString& title)
 {
     const QString name = QStringLiteral("About");
-    if (auto* dialog = existingDialog<QMessageBox>(parent, name))
-        return bringForward(dialog);
+    if (auto* box = existingDialog<QMessageBox>(parent, name))
+        return openBeside(box, parent, box->sizeHint(), box->sizeHint());
     auto* box = new QMessageBox(parent);
     box->setObjectName(name);
+    // A message box blocks its window unless told otherwise.
+    box->setWindowModality(Qt::NonModal);
     box->setWindowTitle(QStringLiteral("About %1").arg(title));
     box->setIconPixmap(parent->windowIcon().pixmap(64, 64));
     box->setTextFormat(Qt::RichText);
@@ -71,7 +104,9 @@ QDialog* showAbout(QWidget* parent, const QString& title)
                                 "<p>Copyright the Quaddig developers. Released under the MIT licence.</p>")
                      .arg(title, QString::fromLatin1(programVersion)));
     box->setStandardButtons(QMessageBox::Close);
-    return bringForward(box);
+    giveFocusBackOnClose(box, parent);
+    // The box sets its own size as it shows; it opens beside the window at that size.
+    return openBeside(box, parent, box->sizeHint(), box->sizeHint());
 }
 
 } // namespace quaddig

@@ -6,8 +6,11 @@ class QWidget;
 
 namespace quaddig {
 
+// The two dialogs open beside the game's window, not over its board, and leave the game and its
+// menu usable while they are open; asking again brings the open dialog forward. When one closes,
+// the focus goes back to the control of the game that had it. `parent` is the game's window.
+
 // "How to play": the rules, the log and the colours, from the text that the README shows too.
-// The dialog stays open beside the game; asking again brings it forward.
 QDialog* showHowToPlay(QWidget* parent);
 // The program's name, version, licence and what it does.
 QDialog* showAbout(QWidget* parent, const QString& title);

@@ -149,6 +149,8 @@ void MainWindow::createCommands()
                                   &MainWindow::showHowToPlay);
     aboutAction_ = addCommand(QStringLiteral("About %1…").arg(QString::fromUtf8(program_.title)), {},
                               &MainWindow::showAbout);
+    const QList<QKeySequence> menuKeys{QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)};
+    menuAction_ = addCommand(QStringLiteral("Menu"), menuKeys, &MainWindow::openMenuAtFocus);
     updateCommands();
 }
 
@@ -178,16 +180,27 @@ bool MainWindow::event(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
-    const auto* help = static_cast<QHelpEvent*>(event);
-    const QString tip = boardToolTip(help->pos());
+    if (!showToolTip(static_cast<QHelpEvent*>(event)->pos()))
+        event->ignore();
+    return true;
+}
+
+bool MainWindow::showToolTip(QPoint point)
+{
+    toolTipPoint_ = point;
+    const QString tip = boardToolTip(point);
     if (tip.isEmpty()) {
         QToolTip::hideText();
-        event->ignore();
-    } else {
-        const Rect cell = boardCell(*codeAt(help->pos().x(), help->pos().y()));
-        QToolTip::showText(help->globalPos(), tip, this, toQRect(cell));
+        return false;
     }
+    QToolTip::showText(mapToGlobal(point), tip, this, toQRect(boardCell(*codeAt(point.x(), point.y()))));
     return true;
+}
+
+void MainWindow::refreshToolTip()
+{
+    if (QToolTip::isVisible())
+        showToolTip(toolTipPoint_);
 }
 
 QString MainWindow::boardToolTip(QPoint point) const
@@ -211,6 +224,11 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event)
         event->ignore();
         return;
     }
+    openMenu(point);
+}
+
+void MainWindow::openMenu(QPoint point)
+{
     QMenu menu(this);
     addChangeAnswerMenu(menu, point);
     menu.addActions({undoAction_, redoAction_});
@@ -218,7 +236,18 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event)
     menu.addAction(copyGameAction_);
     menu.addSeparator();
     menu.addActions({howToPlayAction_, aboutAction_});
-    menu.exec(event->globalPos());
+    menu.exec(mapToGlobal(point));
+}
+
+// As Qt places a menu asked for from the keyboard: at the middle of the control with the focus,
+// or of its text cursor; with no control focused, at the top of the log.
+void MainWindow::openMenuAtFocus()
+{
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || focused == this || !isAncestorOf(focused))
+        return openMenu(QPoint(logArea.left + 10, logArea.top + 10));
+    const QPoint middle = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    openMenu(focused->mapTo(this, middle));
 }
 
 // On a log line with an answer, "Change answer N" comes first: the other answers that its guess can
@@ -342,13 +371,9 @@ void MainWindow::redo()
     }
 }
 
-// The log as plain text, one line per guess as the log shows it.
 void MainWindow::copyGame()
 {
-    QString text;
-    for (const std::string& line : screen_.logLines())
-        text += QString::fromStdString(line) + u'\n';
-    QApplication::clipboard()->setText(text);
+    QApplication::clipboard()->setText(QString::fromStdString(screen_.gameText()));
 }
 
 void MainWindow::showHowToPlay()
@@ -387,6 +412,7 @@ void MainWindow::showDrawing()
     const QRegion drawn = canvas_.takeDrawnArea();
     if (!drawn.isEmpty())
         update(drawn);
+    refreshToolTip();
     announceChange();
 }
 

@@ -47,6 +47,8 @@ public:
     QAction* copyGameAction() const { return copyGameAction_; }
     QAction* howToPlayAction() const { return howToPlayAction_; }
     QAction* aboutAction() const { return aboutAction_; }
+    // Opens the menu from the keyboard, by the Menu key or Shift+F10, wherever the focus is.
+    QAction* menuAction() const { return menuAction_; }
     // What the tooltip says over the board at `point`: the code there and its state in this game;
     // nothing off the board.
     QString boardToolTip(QPoint point) const;
@@ -78,6 +80,15 @@ private:
     void copyGame();
     void showHowToPlay();
     void showAbout();
+    // The board's menu at `point` of the window: where a right-click on the board or the log
+    // falls, or at the control with the focus when the keys ask for it.
+    void openMenu(QPoint point);
+    void openMenuAtFocus();
+    // Shows what the board says at `point` as the tooltip, or hides the tooltip off the board;
+    // whether it shows.
+    bool showToolTip(QPoint point);
+    // A tooltip showing while the pointer rests follows the move just made.
+    void refreshToolTip();
     ControlsState controlsState() const;
     void showControls(const ControlsState& controls);
     // Undo and redo can be chosen only when there is something to take back or give again.
@@ -95,6 +106,7 @@ private:
     MoveHistory history_;
     AccessibleBoard accessibleBoard_{screen_, this};
     bool firstGameStarted_ = false;
+    QPoint toolTipPoint_;
 
     std::array<QPushButton*, responseButtonCount> responseButtons_{};
     QPushButton* newGameButton_ = nullptr;
@@ -107,6 +119,7 @@ private:
     QAction* copyGameAction_ = nullptr;
     QAction* howToPlayAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
+    QAction* menuAction_ = nullptr;
 };
 
 } // namespace quaddig

@@ -15,16 +15,50 @@
 namespace quaddig {
 namespace {
 
-// Without a display Qt would abort with advice to reinstall; say plainly what is missing instead.
-bool reportMissingDisplay(const ProgramDescription& program)
+constexpr int noDisplayStatus = 1;
+
+// Why no connection to the X display `name` can be made, or nothing when one can.
+std::optional<const char*> x11ConnectionProblem(const QString& name)
 {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        if (!qEnvironmentVariableIsEmpty(variable))
-            return false;
-    std::fprintf(stderr, "%s needs a graphical display: start it in a desktop session "
-                         "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n",
-                 program.title);
-    return true;
+    xcb_connection_t* connection = xcb_connect(name.toLocal8Bit().constData(), nullptr);
+    const int error = xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    switch (error) {
+    case 0: return std::nullopt;
+    case XCB_CONN_CLOSED_PARSE_ERR: return "that is not the name of a display";
+    case XCB_CONN_CLOSED_INVALID_SCREEN: return "the display has no such screen";
+    default: return "no X server there accepts the connection";
+    }
+}
+
+// Whether Qt will open its window through X11: when asked for it, or when nothing else is asked
+// for outside a Wayland session.
+bool opensOnX11(const QString& platform)
+{
+    if (!platform.isEmpty())
+        return platform.startsWith(QLatin1StringView("xcb"));
+    return qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariable("XDG_SESSION_TYPE") != u"wayland";
+}
+
+// Without a display, or with one that cannot be reached, Qt would abort with advice to reinstall;
+// say plainly what is wrong instead, in one line. Gives the exit status then.
+std::optional<int> reportUnusableDisplay(int argc, char** argv, const ProgramDescription& program)
+{
+    const QString platform = qtOptionValue(argc, argv, u"platform").value_or(qEnvironmentVariable("QT_QPA_PLATFORM"));
+    const QString display = qtOptionValue(argc, argv, u"display").value_or(qEnvironmentVariable("DISPLAY"));
+    if (platform.isEmpty() && display.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr, "%s needs a graphical display: start it in a desktop session "
+                             "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n",
+                     program.title);
+        return noDisplayStatus;
+    }
+    if (!opensOnX11(platform) || display.isEmpty())
+        return std::nullopt;
+    if (const std::optional<const char*> problem = x11ConnectionProblem(display)) {
+        std::fprintf(stderr, "%s cannot open the display %s: %s.\n", program.title, qPrintable(display), *problem);
+        return noDisplayStatus;
+    }
+    return std::nullopt;
 }
 
 // Ends the program when its window is destroyed from outside (an X11 DestroyNotify, as from
@@ -52,10 +86,10 @@ private:
 
 int runProgram(int argc, char** argv, const ProgramDescription& program)
 {
-    if (const std::optional<int> status = answerHelpOrVersionEarly(argc, argv, program))
+    if (const std::optional<int> status = answerBeforeTheDisplay(argc, argv, program))
         return *status;
-    if (reportMissingDisplay(program))
-        return 1;
+    if (const std::optional<int> status = reportUnusableDisplay(argc, argv, program))
+        return *status;
     QApplication application(argc, argv);
     if (const std::optional<int> status = answerCommandLine(QCoreApplication::arguments(), program))
         return *status;
@@ -65,7 +99,7 @@ int runProgram(int argc, char** argv, const ProgramDescription& program)
     QGuiApplication::setDesktopFileName(QString::fromLatin1(program.desktopId));
     ClockSeededRandom random;
     MainWindow window(program, random, [] { QCoreApplication::exit(0); });
-    const std::unique_ptr<QScrollArea> smallScreenFrame = showPlaced(window, availableAreaAt(window));
+    const std::unique_ptr<QScrollArea> frame = showPlaced(window, availableAreaAt(window));
     EndWhenWindowDestroyed endWhenDestroyed(window.window()->winId());
     application.installNativeEventFilter(&endWhenDestroyed);
     return QApplication::exec();

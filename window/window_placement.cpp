@@ -20,9 +20,10 @@ QSize boundedTo(QSize size, QSize bound)
     return {std::min(size.width(), bound.width()), std::min(size.height(), bound.height())};
 }
 
-// Holds the window at its own size, so that its picture keeps one pixel per pixel. Escape keeps
-// its rule: pressed while no control holds the focus, it goes to the window, as it does when the
-// window stands alone; the window decides.
+// Holds the window at its own size or larger, never smaller, so that its picture keeps one pixel
+// per pixel and every control its place: made smaller, the frame shows scroll bars; made larger,
+// the window grows with it. Escape keeps its rule: pressed while no control holds the focus, it
+// goes to the window, as it does when the window stands alone; the window decides.
 class ScrollingFrame final : public QScrollArea {
 public:
     explicit ScrollingFrame(QWidget& window) : window_(window)
@@ -32,7 +33,8 @@ public:
         setFrameShape(QFrame::NoFrame);
         // The frame takes no focus: the tab order and the control that the focus starts on stay.
         setFocusPolicy(Qt::NoFocus);
-        setWidgetResizable(false);
+        window.setMinimumSize(window.size());
+        setWidgetResizable(true);
         setWidget(&window);
     }
     ~ScrollingFrame() override { takeWidget(); }
@@ -82,11 +84,6 @@ std::unique_ptr<QScrollArea> showPlaced(QWidget& window, QRect availableArea)
 {
     const int scrollBarExtent = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const WindowPlacement placement = placeWindow(QRect(window.pos(), window.size()), availableArea, scrollBarExtent);
-    if (!placement.scrolls) {
-        window.move(placement.position);
-        window.show();
-        return nullptr;
-    }
     auto frame = std::make_unique<ScrollingFrame>(window);
     frame->resize(placement.size);
     frame->move(placement.position);

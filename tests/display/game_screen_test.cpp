@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace quaddig {
@@ -129,6 +130,36 @@ TEST_P(Screen, VictoryIsBoldOnTheBrushColourAndLeavesTheFontRegular)
         EXPECT_FALSE(canvas.bold());
     }
     EXPECT_EQ(game.state().turnIndex, 1);
+}
+
+// Copy game's text: the lines as the log shows them without the spaces at their ends, and the
+// victory text, wherever it stands among the lines, as a last line of its own.
+TEST_P(Screen, GameTextIsTheLogLineByLineWithVictoryLast)
+{
+    const std::string count = std::to_string(codeSetSize());
+    EXPECT_EQ(screen.gameText(), "1  1234 0:0 *" + count + "\n");
+
+    game.toggleCustomMode();
+    random.thenDraw(1234, 10000);
+    screen.newGame(ShortText(U"XXXX"));
+    EXPECT_EQ(screen.gameText(), "1  1234\n") << "no space after the guess of a custom line";
+    screen.answer({0, 1});
+    const std::string secondGuess = game.state().guess.text().utf8();
+    const std::string log = "1  1234 0:1 " + count + "\n2  " + secondGuess + "\n";
+    EXPECT_EQ(screen.gameText(), log);
+
+    screen.victory();
+    screen.victory();
+    EXPECT_EQ(screen.gameText(), log + "Victory!\n") << "one victory line however often it is written";
+    screen.answer({0, 0});
+    const std::string text = screen.gameText();
+    EXPECT_TRUE(text.ends_with("\nVictory!\n")) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4) << text;
+    EXPECT_EQ(text.find(" \n"), std::string::npos) << text;
+
+    random.thenDraw(1234, 10000);
+    screen.newGame(ShortText(U"XXXX"));
+    EXPECT_EQ(screen.gameText(), "1  1234\n") << "a new game wipes the victory text";
 }
 
 TEST_P(Screen, RandomSecretSetsTheFontRegular)

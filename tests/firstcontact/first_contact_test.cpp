@@ -62,6 +62,72 @@ TEST(NoDisplay, EachProgramSaysWhatIsMissingAndEndsWithStatusOne)
     }
 }
 
+struct ProgramPath {
+    const char* path;
+    const char* title;
+    const char* binary;
+};
+const ProgramPath programPaths[] = {{KODFELD_PATH, "Quaddig", "kodfeld"}, {KODFELD2_PATH, "Quaddig2", "kodfeld2"}};
+
+// A display that no X server serves: the first display number from 89 on with neither a lock nor
+// a socket of a server.
+std::string unservedDisplay()
+{
+    for (int number = 89;; ++number) {
+        const std::string suffix = std::to_string(number);
+        if (!QFile::exists(QString::fromStdString("/tmp/.X" + suffix + "-lock"))
+            && !QFile::exists(QString::fromStdString("/tmp/.X11-unix/X" + suffix)))
+            return ":" + suffix;
+    }
+}
+
+TEST(UnreachableDisplay, EachProgramNamesItInOneLineAndEndsWithStatusOne)
+{
+    const std::string display = unservedDisplay();
+    struct Case {
+        const char* how;
+        std::string environment;
+        std::string arguments;
+    };
+    const Case cases[] = {
+        {"DISPLAY", "DISPLAY=" + display, ""},
+        {"DISPLAY with the X11 platform asked for", "DISPLAY=" + display + " QT_QPA_PLATFORM=xcb", ""},
+        {"-display", "-u DISPLAY", " -display " + display},
+        {"-display over DISPLAY", "DISPLAY=:0", " --display=" + display},
+    };
+    for (const ProgramPath& program : programPaths) {
+        for (const Case& c : cases) {
+            const CommandResult result = run("env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + c.environment + " "
+                                             + program.path + c.arguments);
+            EXPECT_TRUE(exitedWith(result.status, 1)) << program.title << ", " << c.how << ": " << result.status;
+            EXPECT_EQ(result.output, std::string(program.title) + " cannot open the display " + display
+                                         + ": no X server there accepts the connection.\n")
+                << c.how;
+        }
+    }
+}
+
+// The command line is judged before the display: a bad option says so in one line and ends with
+// status 2 wherever the window would have opened.
+TEST(BadOption, EndsWithStatusTwoInOneLineWithOrWithoutADisplay)
+{
+    const std::string displays[] = {"-u DISPLAY -u QT_QPA_PLATFORM", "DISPLAY=" + unservedDisplay(),
+                                    "QT_QPA_PLATFORM=offscreen"};
+    const char* badArguments[] = {" --no-such-option", " -x", " secret", " -platform offscreen --version --bogus"};
+    for (const ProgramPath& program : programPaths) {
+        for (const std::string& display : displays) {
+            for (const char* arguments : badArguments) {
+                const CommandResult result = run("env -u WAYLAND_DISPLAY " + display + " " + program.path + arguments);
+                const std::string what = display + arguments;
+                EXPECT_TRUE(exitedWith(result.status, 2)) << program.binary << ' ' << what << ": " << result.output;
+                EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1)
+                    << what << ": " << result.output;
+                EXPECT_THAT(result.output, ::testing::StartsWith(std::string(program.binary) + ": ")) << what;
+            }
+        }
+    }
+}
+
 // scripts/install-dependencies with the machine's tools replaced by small fakes on the PATH.
 class SetUpScript : public ::testing::Test {
 protected:

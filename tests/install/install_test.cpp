@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -40,13 +41,14 @@ struct Finished {
 };
 
 Finished run(const QString& command, const QStringList& arguments,
-             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+             int timeoutMs = processTimeoutMs)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(command, arguments);
     Finished result;
-    result.finished = process.waitForFinished(processTimeoutMs) && process.exitStatus() == QProcess::NormalExit;
+    result.finished = process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit;
     if (!result.finished)
         process.kill();
     result.status = process.exitCode();
@@ -137,6 +139,46 @@ TEST_P(InstalledProgram, TreeHoldsTheProgramItsEntryMetainfoIconsAndManPage)
     // Tests, benchmarks and the icon generator stay in the build.
     const QStringList programs = QDir(inPrefix(QStringLiteral(QUADDIG_BINDIR))).entryList(QDir::Files);
     EXPECT_EQ(programs, QStringList({QStringLiteral("kodfeld"), QStringLiteral("kodfeld2")}));
+}
+
+// What Debian asks of the documents: a changelog in its format, and a machine-readable copyright
+// file that holds the licence's text.
+TEST_P(InstalledProgram, DocumentsHoldADebianChangelogAndAMachineReadableCopyright)
+{
+    const QString copyright = readAll(inPrefix(QStringLiteral(QUADDIG_DATADIR "/doc/quaddig/copyright")));
+    EXPECT_TRUE(copyright.startsWith(
+        QStringLiteral("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")));
+    for (const char* line : {"\nFiles: *\n", "\nCopyright: 2026 the Quaddig developers\n", "\nLicense: Expat\n",
+                             "\n Permission is hereby granted, free of charge, to any person obtaining a copy\n",
+                             "\n .\n THE SOFTWARE IS PROVIDED \"AS IS\""})
+        EXPECT_TRUE(copyright.contains(QString::fromUtf8(line))) << line;
+
+    const QString changelogFile = inPrefix(QStringLiteral(QUADDIG_DATADIR "/doc/quaddig/changelog.gz"));
+    const Finished changelog = run(QStringLiteral("gzip"), {QStringLiteral("-dc"), changelogFile});
+    ASSERT_TRUE(changelog.finished && changelog.status == 0) << changelog.err.toStdString();
+    const QString firstLines = QStringLiteral("quaddig (" QUADDIG_VERSION ") unstable; urgency=medium\n\n  * ");
+    EXPECT_TRUE(changelog.out.startsWith(firstLines)) << changelog.out.toStdString();
+    const QRegularExpression trailer(QStringLiteral("\n -- [^<\n]+ <[^>\n]+@[^>\n]+>  "
+                                                    "[A-Z][a-z]{2}, \\d{1,2} [A-Z][a-z]{2} \\d{4} "
+                                                    "00:00:00 \\+0000\n$"));
+    EXPECT_TRUE(trailer.match(changelog.out).hasMatch()) << changelog.out.toStdString();
+}
+
+// Built as Debian builds its packages: position-independent, with read-only relocations bound at
+// start, the stack protector and fortified functions.
+TEST_P(InstalledProgram, IsHardened)
+{
+    const QStringList arguments{QStringLiteral("--wide"), QStringLiteral("--file-header"),
+                                QStringLiteral("--program-headers"), QStringLiteral("--dynamic"),
+                                QStringLiteral("--dyn-syms"), program()};
+    const Finished elf = run(QStringLiteral("readelf"), arguments);
+    ASSERT_TRUE(elf.finished && elf.status == 0) << elf.err.toStdString();
+    EXPECT_TRUE(elf.out.contains(QStringLiteral("DYN (Position-Independent Executable file)"))) << "PIE";
+    EXPECT_TRUE(elf.out.contains(QStringLiteral("GNU_RELRO"))) << "relro";
+    const QRegularExpression bindNow(QStringLiteral("\\(FLAGS(_1)?\\)\\s+Flags:.*\\b(BIND_)?NOW\\b"));
+    EXPECT_TRUE(bindNow.match(elf.out).hasMatch()) << "bindnow";
+    EXPECT_TRUE(elf.out.contains(QStringLiteral("__stack_chk_fail"))) << "stack protector";
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("__\\w+_chk@")).match(elf.out).hasMatch()) << "fortified functions";
 }
 
 TEST_P(InstalledProgram, EveryIconShowsTheWindowIconDesignInTheProgramColour)
@@ -264,12 +306,22 @@ TEST(DebianPackage, HoldsBothProgramsAndDependsOnQtItsPluginsAndTheFont)
 
     const Finished contents = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), package});
     ASSERT_TRUE(contents.finished && contents.status == 0) << contents.err.toStdString();
+    // The programs of a package of section games go to /usr/games.
+    const QString programDir = QStringLiteral(QUADDIG_BINDIR "/");
     for (const Installed& installed : installedPrograms) {
-        for (const QString& file : installedFiles(installed))
+        for (QString file : installedFiles(installed)) {
+            if (file.startsWith(programDir))
+                file.replace(0, programDir.size(), QStringLiteral("games/"));
             EXPECT_TRUE(contents.out.contains(QStringLiteral(" ./usr/") + file + QLatin1Char('\n'))) << file.toStdString();
+        }
     }
     // The folder and the two programs, nothing else from the build.
-    EXPECT_EQ(contents.out.count(QStringLiteral(" ./usr/bin/")), 3) << contents.out.toStdString();
+    EXPECT_EQ(contents.out.count(QStringLiteral(" ./usr/games/")), 3) << contents.out.toStdString();
+    EXPECT_EQ(contents.out.count(QStringLiteral(" ./usr/bin/")), 0) << contents.out.toStdString();
+    for (const char* document : {"changelog.gz", "copyright"})
+        EXPECT_TRUE(contents.out.contains(QStringLiteral(" ./usr/share/doc/quaddig/") + QString::fromLatin1(document)
+                                          + QLatin1Char('\n')))
+            << document;
 
     const auto field = [&package](const char* name) {
         return run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), package, QString::fromLatin1(name)}).out.trimmed();
@@ -280,6 +332,24 @@ TEST(DebianPackage, HoldsBothProgramsAndDependsOnQtItsPluginsAndTheFont)
     const QString depends = field("Depends");
     for (const char* dependency : {"libc6", "libqt6widgets6", "libqt6gui6", "qt6-qpa-plugins", "fonts-liberation2"})
         EXPECT_TRUE(depends.contains(QString::fromLatin1(dependency))) << dependency << " in " << depends.toStdString();
+}
+
+// Debian's own package checker finds nothing to warn of. The placeholder maintainer of a build
+// without QUADDIG_PACKAGE_MAINTAINER is well formed, so this holds for every package built here.
+TEST(DebianPackage, LintianFindsNoErrorAndNoWarning)
+{
+    const QString package = QStringLiteral(QUADDIG_PACKAGE_FILE);
+    if (!QFileInfo::exists(package))
+        GTEST_SKIP() << "no package: make package builds it";
+    constexpr int lintianTimeoutMs = 300000;
+    const QStringList arguments{QStringLiteral("--fail-on"), QStringLiteral("error,warning"), package};
+    const Finished lintian =
+        run(QStringLiteral("lintian"), arguments, QProcessEnvironment::systemEnvironment(), lintianTimeoutMs);
+    ASSERT_TRUE(lintian.finished) << "lintian did not finish; scripts/install-dependencies installs it";
+    EXPECT_EQ(lintian.status, 0) << lintian.out.toStdString() << lintian.err.toStdString();
+    for (const QString& line : lintian.out.split(QLatin1Char('\n')))
+        EXPECT_FALSE(line.startsWith(QStringLiteral("E: ")) || line.startsWith(QStringLiteral("W: ")))
+            << line.toStdString();
 }
 
 } // namespace

@@ -307,6 +307,37 @@ TEST_P(RealWindowTest, EscapeOnRandomKeepsThePlayGoing)
     expectExitWithStatusZero();
 }
 
+// Without a mouse: the Menu key opens the menu at the focused answer, Up and Return choose About,
+// which opens beside the window, clear of the board; Escape closes it, and the focus is back on
+// the answer, where Escape does nothing, with no window manager to give it back.
+TEST_P(RealWindowTest, AboutFromTheMenuKeyOpensBesideTheBoardAndGivesTheFocusBack)
+{
+    constexpr int oneCow = 2;
+    clickResponse(oneCow);
+    expectFirstAnswerPicture({0, 1});
+    client_->pressKey(XK_Menu);
+    client_->pressKey(XK_Up);
+    client_->pressKey(XK_Return);
+    const std::string about = std::string("About ") + GetParam().caption;
+    const auto aboutPlace = client_->waitForOtherWindow(about, 30s);
+    ASSERT_TRUE(aboutPlace) << "no window captioned " << about;
+    const ScreenRect window = client_->place();
+    const ScreenRect board{window.left + 10, window.top + 10, 800, 800};
+    EXPECT_FALSE(aboutPlace->intersects(board)) << "About at " << aboutPlace->left << ", " << aboutPlace->top;
+
+    ASSERT_TRUE(client_->waitForFocusOn(about, 30s)) << "About never took the keyboard";
+    client_->pressKey(XK_Escape);
+    ASSERT_TRUE(client_->waitForFocusOn(GetParam().caption, 30s)) << "closing About left the game without the focus";
+    client_->pressKey(XK_Escape);
+    const Screenshot beforeAnswer = client_->capture();
+    clickResponse(zeroBullsZeroCows);
+    EXPECT_TRUE(client_->waitForSteadyPicture([&](const Screenshot& shot) { return !(shot == beforeAnswer); }));
+    EXPECT_TRUE(program_->isRunning()) << "Escape on \"Б= 0  К= 1\" after About ended the program";
+
+    client_->pressKey(XK_Escape);
+    expectExitWithStatusZero();
+}
+
 TEST_P(RealWindowTest, WindowDestroyedFromOutsideEndsTheProgram)
 {
     client_->destroyWindow();

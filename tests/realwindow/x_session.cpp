@@ -247,6 +247,46 @@ int XClient::height() const
     return attributes.height;
 }
 
+ScreenRect XClient::place() const
+{
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display_, window_, &attributes);
+    int rootX = 0, rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), 0, 0, &rootX, &rootY, &child);
+    return {rootX, rootY, attributes.width, attributes.height};
+}
+
+std::optional<ScreenRect> XClient::waitForOtherWindow(const std::string& caption, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (const auto window = findWindow(caption)) {
+            const unsigned long driven = window_;
+            window_ = *window;
+            const ScreenRect found = place();
+            window_ = driven;
+            return found;
+        }
+        pauseBriefly();
+    }
+    return std::nullopt;
+}
+
+bool XClient::waitForFocusOn(const std::string& caption, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        Window focused = 0;
+        int revertTo = 0;
+        XGetInputFocus(display_, &focused, &revertTo);
+        if (focused != None && focused != PointerRoot && windowCaption(focused) == caption)
+            return true;
+        pauseBriefly();
+    }
+    return false;
+}
+
 void XClient::resize(int width, int height)
 {
     XResizeWindow(display_, window_, unsigned(width), unsigned(height));

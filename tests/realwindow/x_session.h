@@ -83,6 +83,20 @@ private:
     std::vector<std::uint32_t> pixels_;
 };
 
+// A window's place on the screen.
+struct ScreenRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    bool intersects(const ScreenRect& other) const
+    {
+        return left < other.left + other.width && other.left < left + width && top < other.top + other.height
+            && other.top < top + height;
+    }
+};
+
 // The test's own connection to the display: finds a program's window by its caption, sends it
 // real input through XTest at client coordinates and takes screenshots of it.
 class XClient {
@@ -98,6 +112,14 @@ public:
     std::string caption() const;
     int width() const;
     int height() const;
+    // The client area's place on the screen.
+    ScreenRect place() const;
+    // Another top-level window of the program, such as a dialog, found by its caption once it is
+    // mapped: its place on the screen. The client goes on driving the window it drives.
+    std::optional<ScreenRect> waitForOtherWindow(const std::string& caption, std::chrono::milliseconds timeout);
+    // Waits until the keyboard focus is on the top-level window with this caption, given there by
+    // the program itself.
+    bool waitForFocusOn(const std::string& caption, std::chrono::milliseconds timeout);
 
     // What a window manager or `xdotool windowsize` does: the window takes the size asked for.
     void resize(int width, int height);

@@ -1,6 +1,6 @@
 // The entry field's limit of four characters, as the random play meets it: a fifth typed
-// character is refused, a paste inserts what fits, characters beyond the 16-bit range count once,
-// and the field's undo history survives both.
+// character is refused, a paste drops control characters and inserts what fits, characters beyond
+// the 16-bit range count once, and the field's undo history survives both.
 
 #include "window/main_window.h"
 #include "window/program.h"
@@ -8,8 +8,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -108,6 +111,11 @@ TEST_F(EntryFieldTest, APasteInsertsAsManyCharactersAsFit)
         {"1234", Place::start, "9", "1234"},
         {"1234", Place::wholeText, "56789", "5678"},
         {"1😀", Place::end, "x😀yz", "1😀x😀"},
+        // Control characters are dropped before the rest is counted.
+        {"", Place::end, "12\n34", "1234"},
+        {"", Place::end, "\t1\r\n2\u00853\u007f4\n", "1234"},
+        // As any paste, it replaces the selection, here by nothing.
+        {"12", Place::wholeText, "\n\n", ""},
     };
     for (const Case& c : cases) {
         prepare(c.text, c.place);
@@ -119,6 +127,21 @@ TEST_F(EntryFieldTest, APasteInsertsAsManyCharactersAsFit)
             EXPECT_EQ(entry->text(), before) << "undo of pasting " << c.pasted.toStdString();
         }
     }
+}
+
+TEST_F(EntryFieldTest, ATextWithAControlCharacterDroppedOnTheFieldIsRefused)
+{
+    prepare("", Place::end);
+    for (const QString& dropped : {QStringLiteral("1\n2"), QStringLiteral("34")}) {
+        QMimeData data;
+        data.setText(dropped);
+        const QPoint centre = entry->rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(entry, &enter);
+        QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(entry, &drop);
+    }
+    EXPECT_EQ(entry->text(), "34");
 }
 
 TEST_F(EntryFieldTest, TheContextMenusPasteInsertsWhatFits)

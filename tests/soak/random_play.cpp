@@ -34,6 +34,9 @@ constexpr int entryLength = 4;
 // and CJK letters, full-width and Arabic-Indic digits, a combining accent, an emoji beyond the
 // 16-bit range, the replacement character and a space.
 constexpr std::u32string_view typedCharacters = U"01234567890123456789XxaZ!БКя数１٣\u0301\U0001F600\uFFFD ";
+// A paste may also bring control characters along: line breaks, a tab, DEL and a C1 control.
+constexpr std::u32string_view pastedCharacters =
+    U"01234567890123456789XxaZ!БКя数１٣\u0301\U0001F600\uFFFD \n\r\t\u007f\u0085";
 
 const ModelRules& modelRulesOf(const ProgramDescription& program)
 {
@@ -76,8 +79,14 @@ std::string utf8(const std::u32string& text)
     return QString::fromStdU32String(text).toStdString();
 }
 
+bool isControlCharacter(char32_t character)
+{
+    return character < U' ' || (character >= U'\u007f' && character < U'\u00a0');
+}
+
 // The field's text once `inserted` replaces its selection, or goes in at the cursor: a typed
-// character only when it fits, a paste as many of its characters as fit.
+// character only when it fits, a paste as many of its characters as fit once its control
+// characters are dropped.
 std::u32string textAfterInsert(const QLineEdit* field, std::u32string inserted, bool paste)
 {
     const QString text = field->text();
@@ -86,9 +95,10 @@ std::u32string textAfterInsert(const QLineEdit* field, std::u32string inserted, 
     const std::u32string before = text.left(start).toStdU32String();
     const std::u32string after = text.mid(start + replaced).toStdU32String();
     const std::size_t room = std::size_t(entryLength) - std::min(std::size_t(entryLength), before.size() + after.size());
-    if (paste)
+    if (paste) {
+        std::erase_if(inserted, isControlCharacter);
         inserted = inserted.substr(0, room);
-    else if (inserted.size() > room)
+    } else if (inserted.size() > room)
         return text.toStdU32String();
     return before + inserted + after;
 }
@@ -291,7 +301,7 @@ void RandomPlay::pasteEvent()
 {
     std::u32string characters;
     for (int length = draw(12); length > 0; --length)
-        characters += typedCharacters[std::size_t(draw(int(typedCharacters.size())))];
+        characters += pastedCharacters[std::size_t(draw(int(pastedCharacters.size())))];
     note("paste", quoted(QString::fromStdU32String(characters)));
     QLineEdit* entry = window_.entryField();
     if (!reachable(entry))
@@ -513,8 +523,24 @@ void RandomPlay::changeAnswerEvent()
              + std::to_string(model_.survivorCount));
 }
 
-// Ctrl+C: outside the entry field it copies the game, one line per guess; in the field it copies
-// the field's selection, if any.
+namespace {
+
+// The game as Copy game gives it: the log's lines without the spaces at their ends, and
+// "Victory!" as a last line while the victory text stands in the log.
+QString copiedGame(const ModelState& model)
+{
+    QString text;
+    for (const std::string& line : model.logLines)
+        text += QString::fromStdString(line.substr(0, line.find_last_not_of(' ') + 1)) + u'\n';
+    const bool victory = std::ranges::any_of(
+        model.texts, [](const ModelText& written) { return written.x == 840 && written.y == 830 && written.bold; });
+    return victory ? text + QStringLiteral("Victory!\n") : text;
+}
+
+} // namespace
+
+// Ctrl+C: outside the entry field it copies the game, one line per guess and the victory; in the
+// field it copies the field's selection, if any.
 void RandomPlay::copyEvent()
 {
     const QKeySequence keys(Qt::CTRL | Qt::Key_C);
@@ -527,11 +553,8 @@ void RandomPlay::copyEvent()
     QString expected = entry->hasSelectedText() ? entry->selectedText() : untouched;
     const bool fieldsOwn = receiver == entry && isStandardKey(keys, {QKeySequence::Copy});
     tally(fieldsOwn ? "copy: the entry field's own" : "copy: the game");
-    if (!fieldsOwn) {
-        expected.clear();
-        for (const std::string& line : model_.logLines)
-            expected += QString::fromStdString(line) + u'\n';
-    }
+    if (!fieldsOwn)
+        expected = copiedGame(model_);
     const Snapshot before = snapshot();
     QTest::keySequence(receiver, keys);
     settle();

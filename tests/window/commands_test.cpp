@@ -1,5 +1,5 @@
 // The commands that open only when asked for: undo and redo, the board's tooltips, copying the
-// game, the right-click menu, "How to play" and "About".
+// game, the menu from a right-click or the keys, "How to play" and "About".
 
 #include "window/main_window.h"
 
@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -85,8 +87,27 @@ public:
     }
     QPoint cellCentre(int code) const { return {8 * (code / 100) + 14, 8 * (code % 100) + 14}; }
 
+    // The texts of the menu's items that `open` shows, " (off)" after those disabled; none if no
+    // menu opens.
+    QStringList menuOpenedBy(const std::function<void()>& open)
+    {
+        QStringList seen;
+        QTimer::singleShot(0, [&seen] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* action : menu->actions())
+                    if (!action->isSeparator())
+                        seen << action->text() + (action->isEnabled() ? "" : " (off)");
+                menu->close();
+            }
+        });
+        open();
+        QApplication::processEvents();
+        return seen;
+    }
+
     ScriptedRandom random;
-    MainWindow window{*GetParam(), random, [] {}};
+    int quitCount = 0;
+    MainWindow window{*GetParam(), random, [this] { ++quitCount; }};
 };
 
 struct Sequence {
@@ -208,7 +229,15 @@ TEST_P(Commands, CopyGamePutsTheLogOnTheClipboardLineByLine)
     const QString copied = QApplication::clipboard()->text();
     const QString count = QString::number(window.game().codeSetSize());
     const QString secondGuess = QString::fromStdString(window.game().state().guess.text().utf8());
-    EXPECT_EQ(copied, "1  1234 0:1 " + count + "\n2  " + secondGuess + " \n");
+    const QString log = "1  1234 0:1 " + count + "\n2  " + secondGuess + "\n";
+    EXPECT_EQ(copied, log) << "no line ends in a space";
+
+    answer(14);
+    press(QKeySequence::Copy);
+    EXPECT_EQ(QApplication::clipboard()->text(), log + "Victory!\n");
+    undo();
+    press(QKeySequence::Copy);
+    EXPECT_EQ(QApplication::clipboard()->text(), log) << "four bulls taken back";
 }
 
 TEST_P(Commands, ARightClickOnTheBoardOrTheLogOpensTheMenu)
@@ -321,6 +350,107 @@ TEST_P(Commands, ChangingAWrongAnswerEndsTheContradictionAndOneUndoTakesTheChang
     EXPECT_TRUE(moment() == contradicted);
     window.redoAction()->trigger();
     EXPECT_TRUE(moment() == changed);
+TEST_P(Commands, TheMenuKeyAndShiftF10OpenTheMenuWhereverTheFocusIs)
+{
+    const QString about = QStringLiteral("About %1…").arg(QString::fromUtf8(GetParam()->title));
+    const QStringList menu{"Undo", "Redo (off)", "Copy game", "How to play…", about};
+    answer(2);
+    QWidget* const focusPlaces[] = {window.responseButton(2), window.responseButton(1), window.entryField(),
+                                    window.customToggle(), window.randomButton(), nullptr};
+    for (QWidget* focused : focusPlaces) {
+        const QString where = focused ? focused->objectName() : QStringLiteral("the window");
+        for (const QKeySequence& keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+            // The offscreen platform leaves no window active once a menu closes.
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            if (focused != nullptr)
+                focused->setFocus();
+            else if (QApplication::focusWidget() != nullptr)
+                QApplication::focusWidget()->clearFocus();
+            ASSERT_EQ(QApplication::focusWidget(), focused) << where.toStdString();
+            const QStringList seen = menuOpenedBy([&] { QTest::keySequence(focused ? focused : &window, keys); });
+            EXPECT_EQ(seen, menu) << keys.toString().toStdString() << " on " << where.toStdString();
+        }
+    }
+    EXPECT_EQ(quitCount, 0);
+    EXPECT_EQ(window.game().state().turnIndex, 1) << "the keys only open the menu";
+}
+
+TEST_P(Commands, AboutFromTheKeyboardAlone)
+{
+    window.responseButton(2)->setFocus();
+    QTimer::singleShot(0, [] {
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            QTest::keyClick(menu, Qt::Key_Up);
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+    });
+    QTest::keyClick(window.responseButton(2), Qt::Key_Menu);
+    QApplication::processEvents();
+    auto* about = window.findChild<QMessageBox*>("About");
+    ASSERT_NE(about, nullptr) << "Up and Return in the menu chose no About";
+    EXPECT_TRUE(about->isVisible());
+}
+
+// How to play and About leave the game playable, and give the focus back to the control that
+// had it, where Escape keeps its rule.
+TEST_P(Commands, DialogsLeaveTheGamePlayableAndGiveTheFocusBack)
+{
+    const std::function<QDialog*()> openers[] = {
+        [this] {
+            window.howToPlayAction()->trigger();
+            return window.findChild<QDialog*>("HowToPlay");
+        },
+        [this] {
+            window.aboutAction()->trigger();
+            return static_cast<QDialog*>(window.findChild<QMessageBox*>("About"));
+        },
+    };
+    for (const auto& open : openers) {
+        QPushButton* oneCow = window.responseButton(2);
+        oneCow->setFocus();
+        QDialog* dialog = open();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+        const std::string name = dialog->objectName().toStdString();
+        EXPECT_EQ(dialog->windowModality(), Qt::NonModal) << name;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << name;
+        EXPECT_TRUE(window.isEnabled() && window.responseButton(5)->isEnabled()) << name;
+        const int turnBefore = window.game().state().turnIndex;
+        answer(5);
+        EXPECT_EQ(window.game().state().turnIndex, turnBefore + 1) << "an answer while " << name << " is open";
+        EXPECT_TRUE(dialog->isVisible()) << name;
+
+        oneCow->setFocus();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+        QWidget* focusedInDialog = QApplication::focusWidget();
+        QTest::keyClick(focusedInDialog != nullptr ? focusedInDialog : dialog, Qt::Key_Escape);
+        EXPECT_FALSE(dialog->isVisible()) << "Escape closes " << name;
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &window; })) << "after " << name;
+        EXPECT_EQ(QApplication::focusWidget(), oneCow) << "after " << name;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(quitCount, 0) << "Escape on \"Б= 0  К= 1\" after " << name;
+    }
+}
+
+// While the pointer rests on a cell, its tooltip says what the cell is after every move.
+TEST_P(Commands, ATooltipFollowsUndoAndRedo)
+{
+    contradict();
+    const QPoint cell = cellCentre(1234);
+    QHelpEvent rest(QEvent::ToolTip, cell, window.mapToGlobal(cell));
+    QApplication::sendEvent(&window, &rest);
+    ASSERT_TRUE(QToolTip::isVisible());
+    const QString contradiction = QToolTip::text();
+    EXPECT_TRUE(contradiction.contains("no code fits")) << contradiction.toStdString();
+    undo();
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), window.boardToolTip(cell));
+    EXPECT_FALSE(QToolTip::text().contains("no code fits"));
+    redo();
+    EXPECT_EQ(QToolTip::text(), contradiction);
+    QToolTip::hideText();
 }
 
 TEST_P(Commands, HowToPlayAndAboutOpenBesideTheGame)

@@ -5,7 +5,9 @@
 
 #include "support/scripted_random.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryFile>
@@ -72,6 +74,26 @@ TEST_P(TwoScreens, MovingTheWindowDrawsThePictureAgainAtTheNewDensityWithoutChan
     moveTo("low");
     EXPECT_EQ(window.canvas().image(), lowDensity);
     EXPECT_TRUE(window.game().state() == state);
+}
+
+// How to play and About open beside the window, clear of its board, on the screen that shows it.
+TEST_P(TwoScreens, DialogsOpenBesideTheWindowOnItsScreen)
+{
+    for (const char* screenName : {"low", "high"}) {
+        moveTo(screenName);
+        const QRect board(window.mapToGlobal(QPoint(10, 10)), QSize(800, 800));
+        window.howToPlayAction()->trigger();
+        window.aboutAction()->trigger();
+        QApplication::processEvents();
+        for (const char* name : {"HowToPlay", "About"}) {
+            auto* dialog = window.findChild<QDialog*>(name);
+            ASSERT_NE(dialog, nullptr) << name;
+            const QRect place = dialog->frameGeometry();
+            EXPECT_FALSE(place.intersects(board)) << name << " on " << screenName;
+            EXPECT_TRUE(screenNamed(screenName)->availableGeometry().contains(place)) << name << " on " << screenName;
+            dialog->close();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, TwoScreens, ::testing::Values(&quaddigProgram(), &quaddig2Program()),

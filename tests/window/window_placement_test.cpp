@@ -1,5 +1,6 @@
-// Where the window opens: at its own place on a screen large enough, inside a scrolling frame on
-// a screen too small for it, with the same controls, focus and Escape rule.
+// Where the window opens: at its own place on a screen large enough, scrolling on a screen too
+// small for it, always in a frame that a window manager may make smaller or larger, with the same
+// controls, focus and Escape rule.
 
 #include "window/main_window.h"
 #include "window/window_placement.h"
@@ -151,6 +152,54 @@ TEST_P(SmallScreen, WindowOutlivesItsFrame)
     EXPECT_TRUE(window.isWindow());
     EXPECT_EQ(window.responseButton(1)->text(), "Б= 0  К= 0");
 }
+
+// On a screen large enough the frame shows the window alone, at its place and size; a window
+// manager that makes it smaller gets scroll bars, one that makes it larger a larger window.
+class LargeScreen : public ::testing::TestWithParam<const ProgramDescription*> {
+protected:
+    ScriptedRandom random;
+    MainWindow window{*GetParam(), random, [] {}};
+};
+
+TEST_P(LargeScreen, FrameFollowsTheWindowManagerAndNeverShrinksTheWindow)
+{
+    const std::unique_ptr<QScrollArea> frame = showPlaced(window, QRect(0, 0, 1920, 1200));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    EXPECT_EQ(frame->pos(), QPoint(304, 33));
+    EXPECT_EQ(frame->size(), QSize(962, 887));
+    EXPECT_EQ(window.size(), QSize(962, 887));
+    EXPECT_FALSE(frame->verticalScrollBar()->isVisible() || frame->horizontalScrollBar()->isVisible());
+
+    struct Size {
+        QSize frame;
+        QSize window;
+        bool scrolls;
+    };
+    const Size sizes[] = {
+        {{700, 500}, {962, 887}, true},
+        {{962, 600}, {962, 887}, true},
+        {{1200, 1000}, {1200, 1000}, false},
+        {{962, 887}, {962, 887}, false},
+    };
+    for (const Size& size : sizes) {
+        frame->resize(size.frame);
+        QApplication::processEvents();
+        const std::string what = std::to_string(size.frame.width()) + " x " + std::to_string(size.frame.height());
+        EXPECT_EQ(window.size(), size.window) << what;
+        EXPECT_EQ(frame->verticalScrollBar()->isVisible(), size.scrolls) << what;
+        EXPECT_EQ(window.responseButton(1)->geometry(), QRect(832, 136, 105, 25)) << what;
+    }
+    frame->resize(700, 500);
+    QApplication::processEvents();
+    frame->verticalScrollBar()->setValue(frame->verticalScrollBar()->maximum());
+    frame->horizontalScrollBar()->setValue(frame->horizontalScrollBar()->maximum());
+    EXPECT_EQ(window.mapTo(frame->viewport(), QPoint(961, 886)), frame->viewport()->rect().bottomRight())
+        << "scrolled to the end, the window's last pixel shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, LargeScreen, ::testing::Values(&quaddigProgram(), &quaddig2Program()),
+                         [](const auto& info) { return std::string(info.param->title); });
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, SmallScreen, ::testing::Values(&quaddigProgram(), &quaddig2Program()),
                          [](const auto& info) { return std::string(info.param->title); });
