@@ -1,5 +1,6 @@
 #include "measured_moves.h"
 #include "painter_canvas.h"
+#include "literal_scoring.h"
 #include "plain_diagnosis.h"
 
 #include "core/game.h"
@@ -116,6 +117,7 @@ public:
 
     MoveHistory& history() { return history_; }
     ImageCanvas& canvas() { return canvas_; }
+    GameScreen& screen() { return screen_; }
 
 private:
     FixedSeedRandom random_{measuredSeed};
@@ -219,6 +221,50 @@ void diagnoseMeasuredGamePlainly(benchmark::State& state, CodeSet codeSet)
     timeEachIteration(state, [] {}, [&] { benchmark::DoNotOptimize(countChangesPlainly(answers, codeSet)); });
 }
 
+// A change of the first answer of a 30-answer game of Quaddig2: the game played again from its start
+// with the same guesses, the answer alternating between 0:0 and 0:1.
+void changeFirstAnswer(benchmark::State& state, int answerCount)
+{
+    LongGame game(1, answerCount);
+    bool oneCow = false;
+    timeEachIteration(state, [] {},
+                      [&] {
+                          oneCow = !oneCow;
+                          game.screen().changeAnswer(1, {0, oneCow ? 1 : 0});
+                          benchmark::DoNotOptimize(game.canvas().takeDrawnArea());
+                      });
+}
+
+// The plain way: the new game drawn cell by cell, then every turn filtered by scoring texts
+// literally over the codes in play and painted one rectangle per code.
+void changeFirstAnswerPlainly(benchmark::State& state, int answerCount)
+{
+    LongGame game(1, answerCount);
+    const GameRecord record = game.screen().record();
+    FixedSeedRandom random(measuredSeed);
+    Game plainGame(rulesOf(Program::kodfeld2), random);
+    PainterCanvas canvas(windowPictureSize, palette::silver);
+    setUpCanvas(canvas);
+    bool oneCow = false;
+    timeEachIteration(state, [] {},
+                      [&] {
+                          oneCow = !oneCow;
+                          startNewGamePlainly(plainGame, canvas);
+                          auto codes = std::vector<Code>(codesOf(CodeSet::anyDigits).begin(),
+                                                         codesOf(CodeSet::anyDigits).end());
+                          for (std::size_t index = 0; index < record.moves.size(); ++index) {
+                              const GameMove& move = record.moves[index];
+                              const Response response = index == 0 ? Response{0, oneCow ? 1 : 0} : move.response;
+                              codes = filterLiterally(codes, move.guess, {response.bulls, response.cows}, true);
+                              const Code next = index + 1 < record.moves.size() ? record.moves[index + 1].guess
+                                                                                : record.openGuess;
+                              const std::string line = std::to_string(index + 2) + "  " + next.text().utf8();
+                              const LogEntry entry{int(index) + 1, line, std::nullopt};
+                              paintTurnPlainly(canvas, codes, entry);
+                          }
+                      });
+}
+
 // The targets of a measured path against its plain way.
 struct Target {
     double maxMicroseconds;
@@ -261,6 +307,8 @@ void registerBenchmarks()
                      newGameTarget);
     registerPair("diagnosis kodfeld2, 30 answers, 2 wrong", diagnoseMeasuredGame, diagnoseMeasuredGamePlainly,
                  CodeSet::anyDigits, diagnosisTarget);
+    registerPair("change answer 1, kodfeld2, 30 answers", changeFirstAnswer, changeFirstAnswerPlainly, 30,
+                 diagnosisTarget);
     benchmark::RegisterBenchmark("repaint drawImage 962x887", repaintFromPicture)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);

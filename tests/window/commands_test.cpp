@@ -332,13 +332,16 @@ TEST_P(Commands, ChangingAWrongAnswerEndsTheContradictionAndOneUndoTakesTheChang
     }
     ASSERT_EQ(window.game().state().survivorCount, 0) << "the wrong answer leaves no code";
     const QString tip = window.boardToolTip(cellCentre(1234));
-    EXPECT_TRUE(tip.contains(QRegularExpression("Answer 1 \\(1234, 2:0\\) fits with .*0:1 \\("))) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QRegularExpression("Answer 1 \\(1234, 2:0\\) fits with .*0:1 \\(")))
+        << tip.toStdString();
 
     const Moment contradicted = moment();
     const QStringList menu = menuSeenAt(window, logLine(1));
-    const QStringList trueScore = menu.filter(QRegularExpression("^  Б= 0  К= 1: \\d+ codes? fits?, ends the contradiction, the secret's score$"));
+    const QStringList trueScore = menu.filter(
+        QRegularExpression("^  Б= 0  К= 1: \\d+ codes? fits?, ends the contradiction, the secret's score$"));
     ASSERT_EQ(trueScore.size(), 1) << menu.join('\n').toStdString();
-    EXPECT_TRUE(menu[1].endsWith("ends the contradiction") || menu[1] == trueScore[0]) << "the changes that help come first";
+    EXPECT_TRUE(menu[1].endsWith("ends the contradiction") || menu[1] == trueScore[0])
+        << "the changes that help come first";
     menuSeenAt(window, logLine(1), trueScore[0].trimmed());
     const GameState& state = window.game().state();
     EXPECT_GT(state.survivorCount, 0);
@@ -350,6 +353,8 @@ TEST_P(Commands, ChangingAWrongAnswerEndsTheContradictionAndOneUndoTakesTheChang
     EXPECT_TRUE(moment() == contradicted);
     window.redoAction()->trigger();
     EXPECT_TRUE(moment() == changed);
+}
+
 TEST_P(Commands, TheMenuKeyAndShiftF10OpenTheMenuWhereverTheFocusIs)
 {
     const QString about = QStringLiteral("About %1…").arg(QString::fromUtf8(GetParam()->title));
