@@ -15,6 +15,7 @@ constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 // A message quotes this many characters of what it refuses, and an ellipsis for the rest.
 constexpr std::size_t shownCharacterLimit = 20;
 constexpr char32_t replacementCharacter = 0xFFFD;
+constexpr const char* carriageReturn = "a carriage return (lines end with a line feed alone)";
 
 constexpr GameFileProgram knownPrograms[] = {
     {"Quaddig", CodeSet::distinctDigits},
@@ -177,13 +178,35 @@ bool isDigit(char c)
     throw GameFileError{line, std::move(what)};
 }
 
-// The text as a whole: not empty, not too long, UTF-8 throughout.
+// The first line names the format and its version.
+void checkFormatLine(std::string_view line)
+{
+    if (line == formatLine)
+        return;
+    if (line.size() == formatLine.size() + 1 && line.starts_with(formatLine) && line.back() == '\r')
+        refuse(1, carriageReturn);
+    if (line.starts_with(byteOrderMark))
+        refuse(1, "a byte order mark before \"quaddig-game 1\"");
+    if (line.starts_with(formatPrefix)) {
+        const std::string_view version = line.substr(formatPrefix.size());
+        const bool isNumber = !version.empty() && version.size() <= 9 && version.front() != '0'
+            && std::all_of(version.begin(), version.end(), isDigit);
+        if (isNumber)
+            refuse(1, "version " + std::string(version)
+                          + " of the game file, which this program cannot read (it reads version 1)");
+    }
+    refuse(1, "not a game file (its first line must be \"quaddig-game 1\")");
+}
+
+// The text as a whole: not empty, not too long, a game file by its first line (before anything
+// else, so that any other file is called what it is), UTF-8 throughout.
 void checkWholeText(std::string_view text)
 {
     if (text.empty())
         refuse(0, "it is empty");
     if (text.size() > maxGameFileBytes)
         refuse(0, "it is larger than 1 MiB");
+    checkFormatLine(text.substr(0, text.find('\n')));
     int line = 1;
     std::size_t lineStart = 0;
     for (std::size_t i = 0; i < text.size();) {
@@ -239,9 +262,11 @@ public:
     {
         number_ = number;
         if (line.find('\r') != std::string_view::npos)
-            refuse(number_, "a carriage return (lines end with a line feed alone)");
-        if (stage_ == Stage::format)
-            return readFormatLine(line);
+            refuse(number_, carriageReturn);
+        if (stage_ == Stage::format) {
+            stage_ = Stage::program; // checked with the whole text
+            return;
+        }
         if (line.empty())
             refuse(number_, "empty line");
         const std::string_view key = line.substr(0, line.find(' '));
@@ -261,24 +286,6 @@ public:
     }
 
 private:
-    void readFormatLine(std::string_view line)
-    {
-        stage_ = Stage::program;
-        if (line == formatLine)
-            return;
-        if (line.starts_with(byteOrderMark))
-            refuse(number_, "a byte order mark before \"quaddig-game 1\"");
-        if (line.starts_with(formatPrefix)) {
-            const std::string_view version = line.substr(formatPrefix.size());
-            const bool isNumber = !version.empty() && version.size() <= 9 && version.front() != '0'
-                && std::all_of(version.begin(), version.end(), isDigit);
-            if (isNumber)
-                refuse(number_, "version " + std::string(version)
-                                    + " of the game file, which this program cannot read (it reads version 1)");
-        }
-        refuse(number_, "not a game file (its first line must be \"quaddig-game 1\")");
-    }
-
     // A key that is missing, given twice or after the last line is refused here.
     void checkPlace(const KeyForm& form)
     {
