@@ -1,7 +1,10 @@
 # make run [PROGRAM=kodfeld2]  -- installs what is missing, builds the one program and starts it:
 #                                 Quaddig (kodfeld) or Quaddig2 (kodfeld2)
 # make test                    -- the same set-up, then every test, headless, in build/ and in the
-#                                 sanitizer build (ASan + UBSan + LeakSanitizer, build-asan/)
+#                                 sanitizer build (ASan + UBSan + LeakSanitizer, build-asan/), and
+#                                 the game file corpus through the fuzz target (build-fuzz/)
+# make fuzz [FUZZ_SECONDS=n]   -- fuzzes the game file's reader with libFuzzer (clang, ASan, UBSan)
+#                                 for ten minutes; findings go to build-fuzz/findings/
 # make soak [SOAK_EVENTS=n SOAK_SEED=s]  -- the long random play of both programs (a million events)
 # make leaks                   -- start each program in a real window, end it with Escape, under LeakSanitizer
 # make bench                   -- the benchmarks (not part of make test)
@@ -17,13 +20,15 @@ PROGRAM ?= kodfeld
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 SANITIZER_DIR := build-asan
+FUZZ_DIR := build-fuzz
+FUZZ_SECONDS ?= 600
 SOAK_EVENTS ?= 1000000
 SOAK_SEED ?= 20261216
 SETUP ?= yes
 # Every folder that the targets below build, for make clean.
-BUILT_DIRS := $(BUILD_DIR) $(SANITIZER_DIR)
+BUILT_DIRS := $(BUILD_DIR) $(SANITIZER_DIR) $(FUZZ_DIR)
 
-.PHONY: run test build sanitizer-build setup bench strategy soak leaks package screenshots clean
+.PHONY: run test build sanitizer-build fuzz-build fuzz setup bench strategy soak leaks package screenshots clean
 
 setup:
 ifneq ($(SETUP),no)
@@ -47,9 +52,23 @@ $(SANITIZER_DIR)/CMakeCache.txt: | setup
 sanitizer-build: setup $(SANITIZER_DIR)/CMakeCache.txt
 	cmake --build --preset asan -j $(JOBS)
 
-test: build sanitizer-build
+# The fuzz target is built by clang, apart from the main build: core and record alone.
+$(FUZZ_DIR)/CMakeCache.txt: | setup
+	cmake -S fuzz -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+fuzz-build: setup $(FUZZ_DIR)/CMakeCache.txt
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+
+test: build sanitizer-build fuzz-build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+	cd $(FUZZ_DIR) && ctest --output-on-failure
+
+# New inputs go to build-fuzz/corpus; the seeds in tests/record/corpus stay as they are.
+fuzz: fuzz-build
+	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/findings
+	$(FUZZ_DIR)/game_file_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=8192 \
+	    -dict=fuzz/game_file.dict -artifact_prefix=$(FUZZ_DIR)/findings/ $(FUZZ_DIR)/corpus tests/record/corpus
 
 soak: setup $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target soak_tests

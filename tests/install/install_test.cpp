@@ -221,7 +221,9 @@ TEST_P(InstalledProgram, DesktopEntryIsValidAndStartsTheProgramWithItsIcon)
     EXPECT_TRUE(validation.finished && validation.status == 0) << validation.out.toStdString() << validation.err.toStdString();
     EXPECT_EQ(validation.out + validation.err, QString());
     const QString text = readAll(entry);
-    EXPECT_TRUE(text.contains(QStringLiteral("\nExec=%1\n").arg(QString::fromLatin1(GetParam().binary))));
+    // A double-click on a saved game starts the program with the game's file.
+    EXPECT_TRUE(text.contains(QStringLiteral("\nExec=%1 %f\n").arg(QString::fromLatin1(GetParam().binary))));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nMimeType=application/x-quaddig-game;\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\nIcon=%1\n").arg(desktopId(GetParam()))));
 }
 
@@ -234,6 +236,7 @@ TEST_P(InstalledProgram, MetainfoIsValidAndNamesTheEntryBinaryAndVersion)
     const QString text = readAll(metainfo);
     EXPECT_TRUE(text.contains(QStringLiteral("<launchable type=\"desktop-id\">%1.desktop</launchable>").arg(desktopId(GetParam()))));
     EXPECT_TRUE(text.contains(QStringLiteral("<binary>%1</binary>").arg(QString::fromLatin1(GetParam().binary))));
+    EXPECT_TRUE(text.contains(QStringLiteral("<mediatype>application/x-quaddig-game</mediatype>")));
     EXPECT_TRUE(text.contains(QStringLiteral("<release version=\"" QUADDIG_VERSION "\" date=\"")));
 }
 
@@ -294,6 +297,27 @@ TEST_P(InstalledProgram, CommandLineTakesHelpVersionAndQtOptionsAndRefusesTheRes
     }
 }
 
+TEST_P(InstalledProgram, TypeOfSavedGamesIsInstalledAndTheMimeDatabaseTakesIt)
+{
+    const QString package = inPrefix(QStringLiteral(QUADDIG_DATADIR "/mime/packages/quaddig-game.xml"));
+    ASSERT_TRUE(QFileInfo(package).isFile());
+    const Finished wellFormed = run(QStringLiteral("xmllint"), {QStringLiteral("--noout"), package});
+    EXPECT_TRUE(wellFormed.finished && wellFormed.status == 0) << wellFormed.err.toStdString();
+
+    // What the package's trigger does on a desktop, here in a MIME database of its own; the tool
+    // reports a bad type on standard error and still ends with 0.
+    QTemporaryDir database;
+    ASSERT_TRUE(QDir(database.path()).mkpath(QStringLiteral("packages")));
+    ASSERT_TRUE(QFile::copy(package, database.filePath(QStringLiteral("packages/quaddig-game.xml"))));
+    const Finished update = run(QStringLiteral("update-mime-database"), {database.path()});
+    EXPECT_TRUE(update.finished && update.status == 0);
+    EXPECT_FALSE(update.err.contains(QStringLiteral("Error"))) << update.err.toStdString();
+    EXPECT_TRUE(QFileInfo(database.filePath(QStringLiteral("application/x-quaddig-game.xml"))).isFile());
+    const QString globs = readAll(database.filePath(QStringLiteral("globs2")));
+    EXPECT_TRUE(globs.contains(QStringLiteral(":application/x-quaddig-game:*.quaddig\n"))) << globs.toStdString();
+    EXPECT_TRUE(readAll(database.filePath(QStringLiteral("magic"))).contains(QStringLiteral("quaddig-game ")));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPrograms, InstalledProgram, ::testing::ValuesIn(installedPrograms),
                          [](const auto& info) { return std::string(info.param.binary); });
 
@@ -315,6 +339,7 @@ TEST(DebianPackage, HoldsBothProgramsAndDependsOnQtItsPluginsAndTheFont)
             EXPECT_TRUE(contents.out.contains(QStringLiteral(" ./usr/") + file + QLatin1Char('\n'))) << file.toStdString();
         }
     }
+    EXPECT_TRUE(contents.out.contains(QStringLiteral(" ./usr/share/mime/packages/quaddig-game.xml\n")));
     // The folder and the two programs, nothing else from the build.
     EXPECT_EQ(contents.out.count(QStringLiteral(" ./usr/games/")), 3) << contents.out.toStdString();
     EXPECT_EQ(contents.out.count(QStringLiteral(" ./usr/bin/")), 0) << contents.out.toStdString();

@@ -1,0 +1,129 @@
+// libFuzzer's entry: any bytes as a game file of either program, and the same bytes as a record
+// to write and read back.
+#include "record/game_file.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace quaddig {
+namespace {
+
+constexpr std::size_t messageLimit = 300;
+constexpr std::size_t fuzzedMoveLimit = 2000;
+
+[[noreturn]] void fail(const char* what, std::string_view detail)
+{
+    std::fprintf(stderr, "game file fuzzer: %s\n%.*s\n", what, int(std::min<std::size_t>(detail.size(), 2000)),
+                 detail.data());
+    std::abort();
+}
+
+// Strict UTF-8 with nothing that a message box or a terminal would act on: no controls, no line
+// or paragraph separators, no direction marks.
+bool isOnePlainLine(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = std::uint8_t(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = std::uint8_t(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (next & 0x3F);
+        }
+        const char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (c < shortest[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+            return false;
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x061C || (c >= 0x200E && c <= 0x200F)
+            || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+void checkError(const GameFileError& error, std::string_view text)
+{
+    const auto lineCount = std::count(text.begin(), text.end(), '\n') + 1;
+    if (error.line < 0 || error.line > lineCount + 1)
+        fail("an error outside the text's lines", error.text());
+    const std::string message = gameFileMessage(error, "game.quaddig");
+    if (error.what.empty() || message.size() > messageLimit || !isOnePlainLine(message))
+        fail("a message that is not one short plain line", message);
+}
+
+// Whatever the reader accepts, the writer writes back byte for byte.
+void checkReading(std::string_view text)
+{
+    for (const GameFileProgram& program : gameFilePrograms()) {
+        const GameFileReading reading = readGameFile(text, program);
+        if (const auto* record = std::get_if<GameRecord>(&reading)) {
+            if (writeGameFile(*record, program) != text)
+                fail("an accepted text that is written differently", text);
+        } else {
+            checkError(std::get<GameFileError>(reading), text);
+        }
+    }
+}
+
+constexpr Response possibleAnswers[] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {1, 2},
+                                        {1, 3}, {2, 0}, {2, 1}, {2, 2}, {3, 0}, {0, 4}};
+
+// A record the game could make, from the bytes: any secret at all, codes of the program.
+GameRecord recordFrom(FuzzedDataProvider& bytes, const GameFileProgram& program)
+{
+    const auto codes = codesOf(program.codeSet);
+    const auto code = [&] { return codes[bytes.ConsumeIntegralInRange<std::size_t>(0, codes.size() - 1)]; };
+    const auto guess = [&] { return bytes.ConsumeIntegralInRange(0, 15) == 0 ? Code(0) : code(); };
+    GameRecord record;
+    std::u32string secret(bytes.ConsumeIntegralInRange<std::size_t>(0, ShortText::maxLength), U' ');
+    for (char32_t& c : secret)
+        c = bytes.ConsumeIntegral<char32_t>();
+    record.secret = ShortText(secret);
+    record.customMode = bytes.ConsumeBool();
+    while (bytes.remaining_bytes() > 0 && record.moves.size() < fuzzedMoveLimit) {
+        GameMove move;
+        move.guess = guess();
+        move.kind = GameMove::Kind(bytes.ConsumeIntegralInRange(0, 3));
+        if (move.kind == GameMove::Kind::answer)
+            move.response = bytes.PickValueInArray(possibleAnswers);
+        if (move.kind == GameMove::Kind::randomSecret)
+            move.secret = code().text();
+        record.moves.push_back(move);
+    }
+    record.openGuess = guess();
+    return record;
+}
+
+// Every record the game could make is read back as it was.
+void checkWriting(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider bytes(data, size);
+    const GameFileProgram& program = gameFilePrograms()[bytes.ConsumeBool() ? 1 : 0];
+    const GameRecord record = recordFrom(bytes, program);
+    const std::string text = writeGameFile(record, program);
+    const GameFileReading reading = readGameFile(text, program);
+    if (const auto* error = std::get_if<GameFileError>(&reading))
+        fail(("a written record that is refused: " + error->text()).c_str(), text);
+    if (std::get<GameRecord>(reading) != record)
+        fail("a written record that reads back differently", text);
+}
+
+} // namespace
+} // namespace quaddig
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    quaddig::checkReading(std::string_view(reinterpret_cast<const char*>(data), size));
+    quaddig::checkWriting(data, size);
+    return 0;
+}

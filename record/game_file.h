@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/codes.h"
+#include "record/game_record.h"
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace quaddig {
+
+// A program whose games a game file holds: the name its files give, and the codes it plays.
+struct GameFileProgram {
+    std::string_view title;
+    CodeSet codeSet;
+};
+
+// Quaddig and Quaddig2: a file of one is refused by the other with the name of the program to use.
+std::span<const GameFileProgram> gameFilePrograms();
+
+// Beyond these a text is refused as too long; no game a person plays comes near them.
+inline constexpr std::size_t maxGameFileBytes = std::size_t(1) << 20;
+inline constexpr int maxGameFileMoves = 50000;
+
+// Why a text is not a game file: the line it is on (from 1; 0 for the text as a whole) and what
+// is wrong, in plain words.
+struct GameFileError {
+    int line = 0;
+    std::string what;
+
+    // "line 4: 1123 is not a code of Quaddig (its digits must differ)"
+    std::string text() const;
+
+    bool operator==(const GameFileError&) const = default;
+};
+
+using GameFileReading = std::variant<GameRecord, GameFileError>;
+
+// The text of the game file of `record` (docs/game-file.md). A move keeps only the fields of its
+// kind: the response of an answer, the secret of "Random"; the others read back as defaults.
+std::string writeGameFile(const GameRecord& record, const GameFileProgram& program);
+
+// The record in `text`, or the first thing wrong with it. Only the text that writeGameFile gives
+// for a record is accepted, so that writing the record again gives the same text.
+GameFileReading readGameFile(std::string_view text, const GameFileProgram& expected);
+
+// What the player is told when a game cannot be read from `source` ("game.quaddig", "the
+// clipboard"): "Cannot read a game from game.quaddig: line 4: ...".
+std::string gameFileMessage(const GameFileError& error, std::string_view source);
+
+} // namespace quaddig

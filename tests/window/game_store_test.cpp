@@ -1,0 +1,227 @@
+#include "kept_games.h"
+#include "window/game_store.h"
+#include "window/program.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <sys/stat.h>
+
+namespace quaddig {
+namespace {
+
+using testing::firstKeptGame;
+using testing::keptGameProgram;
+using testing::longKeptGame;
+
+constexpr int childTimeoutMs = 30000;
+
+QString text(const GameOpening& opening)
+{
+    return std::holds_alternative<QString>(opening) ? std::get<QString>(opening) : QStringLiteral("a game");
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readAllOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray gameText(const GameRecord& record)
+{
+    return QByteArray::fromStdString(writeGameFile(record, keptGameProgram));
+}
+
+class GameStoreTest : public ::testing::Test {
+protected:
+    QString pathOf(const QString& name) const { return folder_.filePath(name); }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(GameStoreTest, KeepsOneGameInItsFolderUntilReplacedOrForgotten)
+{
+    const GameStore store(pathOf(QStringLiteral("Quaddig/game-in-progress.quaddig")), keptGameProgram);
+    EXPECT_EQ(store.kept(), std::nullopt);
+    EXPECT_TRUE(store.forget());
+
+    EXPECT_EQ(store.keep(firstKeptGame()), std::nullopt);
+    EXPECT_EQ(readAllOf(store.filePath()), gameText(firstKeptGame()));
+    EXPECT_EQ(store.kept(), std::optional<GameOpening>(firstKeptGame()));
+
+    EXPECT_EQ(store.keep(longKeptGame(1)), std::nullopt);
+    EXPECT_EQ(store.kept(), std::optional<GameOpening>(longKeptGame(1)));
+
+    EXPECT_TRUE(store.forget());
+    EXPECT_EQ(store.kept(), std::nullopt);
+    EXPECT_FALSE(QFile::exists(store.filePath()));
+}
+
+TEST_F(GameStoreTest, GameBeyondTheLimitsIsNotKeptAndTheLastOneStays)
+{
+    const GameStore store(pathOf(QStringLiteral("kept.quaddig")), keptGameProgram);
+    ASSERT_EQ(store.keep(firstKeptGame()), std::nullopt);
+    GameRecord tooLong = firstKeptGame();
+    tooLong.moves.resize(std::size_t(maxGameFileMoves) + 1, tooLong.moves.front());
+    EXPECT_EQ(store.keep(tooLong), QStringLiteral("the game has more than 50000 moves"));
+    EXPECT_EQ(store.kept(), std::optional<GameOpening>(firstKeptGame()));
+}
+
+TEST_F(GameStoreTest, DamagedKeptGameGivesAMessageWithItsPath)
+{
+    const GameStore store(pathOf(QStringLiteral("kept.quaddig")), keptGameProgram);
+    ASSERT_TRUE(writeFile(store.filePath(), "quaddig-game 1\nprogram Quaddig\nsecret \"XXXX\"\n"));
+    EXPECT_EQ(store.kept(), std::optional<GameOpening>(QStringLiteral("Cannot read a game from %1: line 4: the text "
+                                                                      "ends before its \"custom-mode\" line")
+                                                           .arg(QDir::toNativeSeparators(store.filePath()))));
+}
+
+TEST(GameStore, EachProgramKeepsItsGameInAFolderOfItsOwn)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const QString dataLocation = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    EXPECT_EQ(GameStore::forProgram(quaddigProgram()).filePath(),
+              dataLocation + QStringLiteral("/Quaddig/game-in-progress.quaddig"));
+    EXPECT_EQ(GameStore::forProgram(quaddig2Program()).filePath(),
+              dataLocation + QStringLiteral("/Quaddig2/game-in-progress.quaddig"));
+    QStandardPaths::setTestModeEnabled(false);
+}
+
+TEST(GameStore, ProgramsNameThemselvesAsTheGameFileKnowsThem)
+{
+    for (const ProgramDescription* program : {&quaddigProgram(), &quaddig2Program()}) {
+        const GameFileProgram named = gameFileProgramOf(*program);
+        const auto known = gameFilePrograms();
+        EXPECT_TRUE(std::any_of(known.begin(), known.end(), [&named](const GameFileProgram& each) {
+            return each.title == named.title && each.codeSet == named.codeSet;
+        })) << program->title;
+    }
+}
+
+TEST_F(GameStoreTest, FileOnDiskGivesItsGameOrAMessageNamingIt)
+{
+    const QString game = pathOf(QStringLiteral("game.quaddig"));
+    ASSERT_TRUE(writeFile(game, gameText(firstKeptGame())));
+    EXPECT_EQ(readGameFileAt(game, keptGameProgram), GameOpening(firstKeptGame()));
+
+    const QString other = pathOf(QStringLiteral("other.quaddig"));
+    ASSERT_TRUE(writeFile(other, "quaddig-game 1\nprogram Quaddig2\n"));
+    const QString large = pathOf(QStringLiteral("large.quaddig"));
+    ASSERT_TRUE(writeFile(large, gameText(firstKeptGame()) + QByteArray(2 << 20, 'x')));
+    const QString pipe = pathOf(QStringLiteral("pipe.quaddig"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    const std::pair<QString, QString> cases[] = {
+        {other, QStringLiteral("Cannot read a game from other.quaddig: line 2: this is a game of Quaddig2; "
+                               "open it in Quaddig2")},
+        {large, QStringLiteral("Cannot read a game from large.quaddig: it is larger than 1 MiB")},
+        {pathOf(QStringLiteral("missing.quaddig")),
+         QStringLiteral("Cannot read a game from missing.quaddig: there is no such file")},
+        // Opening a pipe or reading a device would wait or run on for ever.
+        {pipe, QStringLiteral("Cannot read a game from pipe.quaddig: it is not a file")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("Cannot read a game from zero: it is not a file")},
+        {folder_.path(),
+         QStringLiteral("Cannot read a game from %1: it is not a file").arg(QDir(folder_.path()).dirName())},
+    };
+    for (const auto& [path, message] : cases)
+        EXPECT_EQ(text(readGameFileAt(path, keptGameProgram)), message) << path.toStdString();
+
+    EXPECT_EQ(text(readGameFileAt(other, keptGameProgram, QStringLiteral("saved/other.quaddig"))),
+              QStringLiteral("Cannot read a game from saved/other.quaddig: line 2: this is a game of Quaddig2; "
+                             "open it in Quaddig2"));
+}
+
+TEST(GameText, ClipboardTextGivesItsGameOrAMessageNamingTheClipboard)
+{
+    EXPECT_EQ(readGameText(gameText(firstKeptGame()), keptGameProgram, QStringLiteral("the clipboard")),
+              GameOpening(firstKeptGame()));
+    EXPECT_EQ(text(readGameText("5071", keptGameProgram, QStringLiteral("the clipboard"))),
+              QStringLiteral("Cannot read a game from the clipboard: line 1: not a game file (its first line must be "
+                             "\"quaddig-game 1\")"));
+    EXPECT_EQ(text(readGameText(QByteArray(), keptGameProgram, QStringLiteral("the clipboard"))),
+              QStringLiteral("Cannot read a game from the clipboard: it is empty"));
+}
+
+// The writer in a child process of its own, which the test ends with SIGKILL.
+class KilledWriter {
+public:
+    KilledWriter(const char* mode, const QString& path)
+    {
+        process_.start(QStringLiteral(QUADDIG_GAME_STORE_WRITER), {QString::fromLatin1(mode), path});
+    }
+
+    ~KilledWriter()
+    {
+        process_.kill();
+        process_.waitForFinished(childTimeoutMs);
+    }
+
+    // Waits for the child to say `line`; false if it ends or stays silent instead.
+    bool waitFor(const char* line)
+    {
+        while (!process_.canReadLine())
+            if (!process_.waitForReadyRead(childTimeoutMs))
+                return false;
+        return process_.readLine().trimmed() == line;
+    }
+
+    // SIGKILL: no handler runs, no buffer is flushed, no file is closed.
+    bool kill()
+    {
+        process_.kill();
+        return process_.waitForFinished(childTimeoutMs) && process_.exitStatus() == QProcess::CrashExit;
+    }
+
+private:
+    QProcess process_;
+};
+
+TEST_F(GameStoreTest, KillInTheMiddleOfAWriteLeavesTheLastGameKept)
+{
+    const GameStore store(pathOf(QStringLiteral("kept.quaddig")), keptGameProgram);
+    KilledWriter writer("pause", store.filePath());
+    ASSERT_TRUE(writer.waitFor("kept"));
+    // Half of the long game is written and flushed; the child waits to be killed.
+    ASSERT_TRUE(writer.waitFor("writing"));
+    EXPECT_EQ(readAllOf(store.filePath()), gameText(firstKeptGame()));
+    ASSERT_TRUE(writer.kill());
+
+    EXPECT_EQ(readAllOf(store.filePath()), gameText(firstKeptGame()));
+    EXPECT_EQ(store.kept(), std::optional<GameOpening>(firstKeptGame()));
+    // The next game is kept as if nothing had happened.
+    EXPECT_EQ(store.keep(longKeptGame(1)), std::nullopt);
+    EXPECT_EQ(store.kept(), std::optional<GameOpening>(longKeptGame(1)));
+}
+
+TEST_F(GameStoreTest, KillAtAnyMomentOfKeepingLeavesAWholeGame)
+{
+    const QByteArray wholeGames[] = {gameText(firstKeptGame()), gameText(longKeptGame(0)), gameText(longKeptGame(1))};
+    for (int delayMs : {0, 3, 10, 25, 60}) {
+        const GameStore store(pathOf(QStringLiteral("kept-%1.quaddig").arg(delayMs)), keptGameProgram);
+        KilledWriter writer("loop", store.filePath());
+        ASSERT_TRUE(writer.waitFor("kept"));
+        ASSERT_TRUE(writer.waitFor("looping"));
+        QThread::msleep(delayMs);
+        ASSERT_TRUE(writer.kill());
+        const QByteArray kept = readAllOf(store.filePath());
+        EXPECT_TRUE(std::find(std::begin(wholeGames), std::end(wholeGames), kept) != std::end(wholeGames))
+            << delayMs << " ms: " << kept.size() << " bytes";
+    }
+}
+
+} // namespace
+} // namespace quaddig
