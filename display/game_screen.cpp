@@ -27,7 +27,7 @@ void GameScreen::bk3(std::optional<Code> firstGuess)
     useRegularFont();
     writeLogLine(picture_, game_.startNewGame(firstGuess));
     const GameState& state = game_.state();
-    record_ = {state.secret, state.customMode, {}, state.guess};
+    record_ = {stateAtStart_.secret, stateAtStart_.customMode, {}, state.guess, stateAtStart_.pendingNote};
 }
 
 void GameScreen::newGame(const ShortText& entryText)
@@ -112,6 +112,7 @@ GameState GameScreen::freshStart(const GameRecord& record) const
 {
     GameState start = game_.state();
     start.customMode = record.customMode;
+    start.pendingNote = record.pendingNote;
     game_.prepareNewGame(start, record.secret);
     return start;
 }

@@ -222,9 +222,17 @@ void checkWholeText(std::string_view text)
     }
 }
 
+// The longest note the game keeps.
+constexpr std::size_t maxNoteLength = 256;
+
+std::string lengthInWords(std::size_t length)
+{
+    return length == std::size_t(ShortText::maxLength) ? "four characters" : std::to_string(length) + " characters";
+}
+
 // Where in the file a key belongs. The keys of one stage follow each other in this order; only
 // the moves repeat.
-enum class Stage { format, program, secret, customMode, moves, done };
+enum class Stage { format, program, secret, customMode, note, moves, done };
 
 struct KeyForm {
     std::string_view key;
@@ -237,6 +245,7 @@ constexpr KeyForm keyForms[] = {
     {"program", Stage::program, "program Quaddig"},
     {"secret", Stage::secret, "secret \"1234\""},
     {"custom-mode", Stage::customMode, "custom-mode off"},
+    {"note", Stage::note, "note \"0:1 1:0\""},
     {"answer", Stage::moves, "answer 1234 0:2"},
     {"victory", Stage::moves, "victory 1234"},
     {"random", Stage::moves, "random 1234 \"5678\""},
@@ -248,7 +257,7 @@ constexpr KeyForm keyForms[] = {
 std::string_view keyOfStage(Stage stage)
 {
     for (const KeyForm& form : keyForms)
-        if (form.stage == stage && stage != Stage::moves)
+        if (form.stage == stage && stage != Stage::moves && stage != Stage::note)
             return form.key;
     return "guess";
 }
@@ -274,6 +283,9 @@ public:
                                        [key](const KeyForm& known) { return known.key == key; });
         if (form == std::end(keyForms))
             refuse(number_, "unknown key " + shown(key));
+        // The note is written only when the game began with one.
+        if (stage_ == Stage::note && form->stage != Stage::note)
+            stage_ = Stage::moves;
         checkPlace(*form);
         readValue(*form, line);
     }
@@ -294,6 +306,8 @@ private:
         if (form.stage < stage_ || stage_ == Stage::done) {
             if (form.stage == Stage::moves && !isGuess)
                 refuse(number_, shown(form.key) + " after the \"guess\" line, which ends the record");
+            if (firstLines_[std::size_t(firstLineIndex)] == 0)
+                refuse(number_, shown(form.key) + " belongs before the moves");
             refuse(number_, shown(form.key) + " again (first on line "
                                 + std::to_string(firstLines_[std::size_t(firstLineIndex)]) + ')');
         }
@@ -316,6 +330,9 @@ private:
             break;
         case Stage::customMode:
             record_.customMode = readCustomMode(fields(form, value, 1)[0]);
+            break;
+        case Stage::note:
+            record_.pendingNote = readNote(value);
             break;
         default:
             readMoveOrGuess(form, value);
@@ -428,8 +445,26 @@ private:
         return response;
     }
 
-    // A text in double quotes that makes up all of `value`, written as the writer writes it.
+    // The note of answers: answers and counts, as the game writes them.
+    std::string readNote(std::string_view value)
+    {
+        const std::u32string characters = readQuotedCharacters(value, "the note", maxNoteLength);
+        const bool plain = std::all_of(characters.begin(), characters.end(),
+                                       [](char32_t c) { return c == U' ' || c == U':' || (c >= U'0' && c <= U'9'); });
+        if (!plain)
+            refuse(number_, "the note holds only digits, colons and spaces");
+        if (characters.empty())
+            refuse(number_, "an empty note is left out");
+        return std::string(characters.begin(), characters.end());
+    }
+
     ShortText readQuotedText(std::string_view value, const std::string& noun)
+    {
+        return ShortText(readQuotedCharacters(value, noun, std::size_t(ShortText::maxLength)));
+    }
+
+    // A text in double quotes that makes up all of `value`, written as the writer writes it.
+    std::u32string readQuotedCharacters(std::string_view value, const std::string& noun, std::size_t maxLength)
     {
         if (value.empty() || value.front() != '"')
             refuse(number_, noun + " must be in double quotes");
@@ -450,12 +485,12 @@ private:
                 at += length;
             }
             characters += c;
-            if (characters.size() > std::size_t(ShortText::maxLength))
-                refuse(number_, noun + " is longer than four characters");
+            if (characters.size() > maxLength)
+                refuse(number_, noun + " is longer than " + lengthInWords(maxLength));
         }
         if (at + 1 != value.size())
             refuse(number_, "text after the closing quote of " + noun);
-        return ShortText(characters);
+        return characters;
     }
 
     // The escape at `at`, which it passes.
@@ -493,7 +528,7 @@ private:
     int number_ = 0;
     Stage stage_ = Stage::format;
     // The line of each key that comes once, by its stage; the guess's under Stage::done.
-    std::array<int, 6> firstLines_{};
+    std::array<int, std::size_t(Stage::done) + 1> firstLines_{};
     GameRecord record_;
 };
 
@@ -547,6 +582,8 @@ std::string writeGameFile(const GameRecord& record, const GameFileProgram& progr
     text += "program " + std::string(program.title) + '\n';
     text += "secret " + quoted(record.secret.characters()) + '\n';
     text += std::string("custom-mode ") + (record.customMode ? "on" : "off") + '\n';
+    if (!record.pendingNote.empty())
+        text += "note " + quoted(std::u32string(record.pendingNote.begin(), record.pendingNote.end())) + '\n';
     for (const GameMove& move : record.moves)
         text += moveLine(move) + '\n';
     text += "guess " + codeDigits(record.openGuess) + '\n';

@@ -5,6 +5,7 @@
 #include "core/short_text.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace quaddig {
@@ -39,6 +40,9 @@ struct GameRecord {
     bool customMode = false;
     std::vector<GameMove> moves;
     Code openGuess;
+    // The answers noted before the game began and not yet written: outside custom mode the note
+    // goes on from game to game, and the toggle in the middle of a game writes it out.
+    std::string pendingNote;
 
     // The guess that opened the game: the one on screen at the first move, or the open one.
     Code firstGuess() const { return moves.empty() ? openGuess : moves.front().guess; }

@@ -90,10 +90,16 @@ public:
                 .arg(QString::fromUtf8(program.title), QString::fromLatin1(programVersion)));
         parser_.addOption(help_);
         parser_.addOption(version_);
+        parser_.addOption(resume_);
+        parser_.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A saved game to open."),
+                                      QStringLiteral("[file]"));
         parsed_ = parser_.parse(arguments);
-        if (parsed_ && !parser_.positionalArguments().isEmpty()) {
+        if (parsed_ && parser_.positionalArguments().size() > 1) {
             parsed_ = false;
-            error_ = QStringLiteral("Unexpected argument '%1'.").arg(parser_.positionalArguments().constFirst());
+            error_ = QStringLiteral("Unexpected argument '%1'.").arg(parser_.positionalArguments().at(1));
+        } else if (parsed_ && parser_.isSet(resume_) && !parser_.positionalArguments().isEmpty()) {
+            parsed_ = false;
+            error_ = QStringLiteral("Either a game file or --resume, not both.");
         } else if (!parsed_) {
             error_ = parser_.errorText();
         }
@@ -101,6 +107,14 @@ public:
     }
 
     bool endsTheProgram() const { return !parsed_ || parser_.isSet(help_) || parser_.isSet(version_); }
+
+    StartRequest startRequest() const
+    {
+        if (!parsed_)
+            return {};
+        const QStringList files = parser_.positionalArguments();
+        return {files.isEmpty() ? std::nullopt : std::optional(files.constFirst()), parser_.isSet(resume_)};
+    }
 
     // Prints what the command line asks for. The help text needs the application object.
     std::optional<int> answer() const
@@ -124,6 +138,7 @@ private:
     QCommandLineOption help_{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help and exits.")};
     QCommandLineOption version_{{QStringLiteral("v"), QStringLiteral("version")},
                                 QStringLiteral("Shows the version and exits.")};
+    QCommandLineOption resume_{QStringLiteral("resume"), QStringLiteral("Brings back the last unfinished game.")};
     QCommandLineParser parser_;
     bool parsed_ = false;
     QString error_;
@@ -148,6 +163,11 @@ std::optional<int> answerBeforeTheDisplay(int argc, char** argv, const ProgramDe
 std::optional<int> answerCommandLine(const QStringList& arguments, const ProgramDescription& program)
 {
     return ProgramCommandLine(arguments, program).answer();
+}
+
+StartRequest startRequest(const QStringList& arguments, const ProgramDescription& program)
+{
+    return ProgramCommandLine(arguments, program).startRequest();
 }
 
 std::optional<QString> qtOptionValue(int argc, char** argv, QStringView option)

@@ -2,11 +2,12 @@
 
 #include "entry_field.h"
 #include "fonts.h"
+#include "game_file_commands.h"
 #include "help.h"
 #include "program_icon.h"
 
-#include "display/board.h"
 #include "display/answer_change.h"
+#include "display/board.h"
 #include "display/board_description.h"
 #include "display/game_log.h"
 #include "display/palette.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,7 +24,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolTip>
+
+#include <cstdio>
 
 namespace quaddig {
 namespace {
@@ -151,6 +156,14 @@ void MainWindow::createCommands()
                               &MainWindow::showAbout);
     const QList<QKeySequence> menuKeys{QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)};
     menuAction_ = addCommand(QStringLiteral("Menu"), menuKeys, &MainWindow::openMenuAtFocus);
+    pasteGameAction_ = addCommand(QStringLiteral("Paste game"), QKeySequence::keyBindings(QKeySequence::Paste),
+                                  &MainWindow::pasteGame);
+    saveGameAction_ = addCommand(QStringLiteral("Save game…"), QKeySequence::keyBindings(QKeySequence::Save),
+                                 &MainWindow::saveGame);
+    openGameAction_ = addCommand(QStringLiteral("Open game…"), QKeySequence::keyBindings(QKeySequence::Open),
+                                 &MainWindow::askForGameToOpen);
+    resumeAction_ = addCommand(QStringLiteral("Resume last game"), {}, &MainWindow::resumeLastGame);
+    resumeAction_->setEnabled(false);
     updateCommands();
 }
 
@@ -233,7 +246,9 @@ void MainWindow::openMenu(QPoint point)
     addChangeAnswerMenu(menu, point);
     menu.addActions({undoAction_, redoAction_});
     menu.addSeparator();
-    menu.addAction(copyGameAction_);
+    menu.addActions({copyGameAction_, pasteGameAction_});
+    menu.addSeparator();
+    menu.addActions({saveGameAction_, openGameAction_, resumeAction_});
     menu.addSeparator();
     menu.addActions({howToPlayAction_, aboutAction_});
     menu.exec(mapToGlobal(point));
@@ -302,6 +317,8 @@ void MainWindow::paintEvent(QPaintEvent* event)
         if (!(drawn - event->region()).isEmpty())
             update(drawn);
         announceChange();
+        if (startRequest_)
+            QTimer::singleShot(0, this, [this] { openStartRequest(); });
     }
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), canvas_.image());
@@ -373,7 +390,106 @@ void MainWindow::redo()
 
 void MainWindow::copyGame()
 {
-    QApplication::clipboard()->setText(QString::fromStdString(screen_.gameText()));
+    const std::string gameFile = writeGameFile(screen_.record(), gameFileProgramOf(program_));
+    QApplication::clipboard()->setMimeData(gameForClipboard(QString::fromStdString(screen_.gameText()), gameFile));
+}
+
+void MainWindow::pasteGame()
+{
+    const GameOpening opening = gameOnClipboard(gameFileProgramOf(program_));
+    if (const auto* message = std::get_if<QString>(&opening))
+        return showGameFileProblem(this, QStringLiteral("Paste game"), *message);
+    openGame(std::get<GameRecord>(opening));
+}
+
+void MainWindow::saveGame()
+{
+    if (const std::optional<QString> path = askWhereToSaveGame(this))
+        saveGameTo(*path);
+}
+
+bool MainWindow::saveGameTo(const QString& path)
+{
+    const std::string text = writeGameFile(screen_.record(), gameFileProgramOf(program_));
+    const std::optional<QString> problem = replaceFileAtomically(path, [&text](QIODevice& file) {
+        return file.write(text.data(), qint64(text.size())) == qint64(text.size());
+    });
+    if (problem)
+        showGameFileProblem(this, QStringLiteral("Save game"),
+                            QStringLiteral("Cannot save the game to %1: %2.").arg(QDir::toNativeSeparators(path), *problem));
+    return !problem;
+}
+
+void MainWindow::askForGameToOpen()
+{
+    if (const std::optional<QString> path = quaddig::askForGameToOpen(this))
+        openGameFile(*path);
+}
+
+bool MainWindow::openGameFile(const QString& path)
+{
+    const GameOpening opening = readGameFileAt(path, gameFileProgramOf(program_));
+    if (const auto* message = std::get_if<QString>(&opening)) {
+        showGameFileProblem(this, QStringLiteral("Open game"), *message);
+        return false;
+    }
+    openGame(std::get<GameRecord>(opening));
+    return true;
+}
+
+void MainWindow::openGame(const GameRecord& record)
+{
+    history_.beforeRestart(controlsState());
+    screen_.replay(record, screen_.freshStart(record));
+    const GameState& state = game_.state();
+    showControls({state.customMode ? placeholderSecret.toStdU32String() : state.secret.characters(), true});
+    showDrawing();
+}
+
+void MainWindow::keepGamesIn(const GameStore& store)
+{
+    store_ = &store;
+    if (const std::optional<GameOpening> kept = store.kept(); kept && std::holds_alternative<GameRecord>(*kept))
+        lastUnfinishedGame_ = std::get<GameRecord>(*kept);
+    resumeAction_->setEnabled(lastUnfinishedGame_.has_value());
+}
+
+void MainWindow::resumeLastGame()
+{
+    if (lastUnfinishedGame_)
+        openGame(*lastUnfinishedGame_);
+}
+
+void MainWindow::openWhenShown(const StartRequest& request)
+{
+    startRequest_ = request;
+}
+
+// A file named on the command line is also refused on standard error, where it was named.
+void MainWindow::openStartRequest()
+{
+    const StartRequest request = *std::exchange(startRequest_, std::nullopt);
+    if (request.resume)
+        return resumeLastGame();
+    if (!request.gameFile)
+        return;
+    const GameOpening opening = readGameFileAt(*request.gameFile, gameFileProgramOf(program_));
+    if (const auto* message = std::get_if<QString>(&opening)) {
+        std::fprintf(stderr, "%s\n", qPrintable(*message));
+        return showGameFileProblem(this, QStringLiteral("Open game"), *message);
+    }
+    openGame(std::get<GameRecord>(opening));
+}
+
+void MainWindow::keepGameInProgress()
+{
+    if (store_ == nullptr)
+        return;
+    const std::vector<GameMove>& moves = screen_.record().moves;
+    if (!moves.empty() && moves.back().kind == GameMove::Kind::victory)
+        store_->forget();
+    else if (!moves.empty() || history_.canUndo())
+        store_->keep(screen_.record());
 }
 
 void MainWindow::showHowToPlay()
@@ -409,6 +525,7 @@ void MainWindow::updateCommands()
 void MainWindow::showDrawing()
 {
     updateCommands();
+    keepGameInProgress();
     const QRegion drawn = canvas_.takeDrawnArea();
     if (!drawn.isEmpty())
         update(drawn);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "accessibility.h"
+#include "command_line.h"
+#include "game_store.h"
 #include "image_canvas.h"
 #include "program.h"
 
@@ -13,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLineEdit;
@@ -56,6 +59,24 @@ public:
     // that answer changed, the same guesses asked.
     void changeAnswer(int line, Response response);
 
+    // Saved games: every move keeps the game in progress in `store`, which also holds the last
+    // unfinished game of an earlier run for "Resume last game". The store must outlive the window.
+    void keepGamesIn(const GameStore& store);
+    QAction* saveGameAction() const { return saveGameAction_; }
+    QAction* openGameAction() const { return openGameAction_; }
+    QAction* pasteGameAction() const { return pasteGameAction_; }
+    QAction* resumeAction() const { return resumeAction_; }
+    // The game played again from its record, as one move that undo takes back.
+    void openGame(const GameRecord& record);
+    // The game in the file at `path`; a message box says why not, and the game stays as it was.
+    // Whether it opened.
+    bool openGameFile(const QString& path);
+    // The game in progress written to `path`; a message box says why not. Whether it was saved.
+    bool saveGameTo(const QString& path);
+    // What the window opens once its first game has started: a file named on the command line, or
+    // the last unfinished game. A file that cannot be read is also named on standard error.
+    void openWhenShown(const StartRequest& request);
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -78,6 +99,13 @@ private:
     void undo();
     void redo();
     void copyGame();
+    void saveGame();
+    void askForGameToOpen();
+    void pasteGame();
+    void resumeLastGame();
+    // After every move: the game in progress kept, or forgotten once four bulls end it.
+    void keepGameInProgress();
+    void openStartRequest();
     void showHowToPlay();
     void showAbout();
     // The board's menu at `point` of the window: where a right-click on the board or the log
@@ -120,6 +148,14 @@ private:
     QAction* howToPlayAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     QAction* menuAction_ = nullptr;
+    QAction* saveGameAction_ = nullptr;
+    QAction* openGameAction_ = nullptr;
+    QAction* pasteGameAction_ = nullptr;
+    QAction* resumeAction_ = nullptr;
+
+    const GameStore* store_ = nullptr;
+    std::optional<GameRecord> lastUnfinishedGame_;
+    std::optional<StartRequest> startRequest_;
 };
 
 } // namespace quaddig

@@ -98,7 +98,10 @@ int runProgram(int argc, char** argv, const ProgramDescription& program)
     QApplication::setApplicationDisplayName(title);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(program.desktopId));
     ClockSeededRandom random;
+    const GameStore store = GameStore::forProgram(program);
     MainWindow window(program, random, [] { QCoreApplication::exit(0); });
+    window.keepGamesIn(store);
+    window.openWhenShown(startRequest(QCoreApplication::arguments(), program));
     const std::unique_ptr<QScrollArea> frame = showPlaced(window, availableAreaAt(window));
     EndWhenWindowDestroyed endWhenDestroyed(window.window()->winId());
     application.installNativeEventFilter(&endWhenDestroyed);

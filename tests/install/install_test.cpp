@@ -271,7 +271,7 @@ struct CommandLineCase {
     QString output;
 };
 
-TEST_P(InstalledProgram, CommandLineTakesHelpVersionAndQtOptionsAndRefusesTheRestWithoutAWindow)
+TEST_P(InstalledProgram, CommandLineTakesHelpVersionAGameAndQtOptionsAndRefusesTheRestWithoutAWindow)
 {
     const QString version = QStringLiteral("%1 " QUADDIG_VERSION "\n").arg(QString::fromUtf8(GetParam().program.title));
     const CommandLineCase cases[] = {
@@ -279,7 +279,8 @@ TEST_P(InstalledProgram, CommandLineTakesHelpVersionAndQtOptionsAndRefusesTheRes
         {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")}, 0, version},
         {{QStringLiteral("--no-such-option")}, 2, {}},
         {{QStringLiteral("-x")}, 2, {}},
-        {{QStringLiteral("secret")}, 2, {}},
+        {{QStringLiteral("one.quaddig"), QStringLiteral("two.quaddig")}, 2, {}},
+        {{QStringLiteral("--resume"), QStringLiteral("game.quaddig")}, 2, {}},
         {{QStringLiteral("--version"), QStringLiteral("--no-such-option")}, 2, {}},
     };
     for (const CommandLineCase& testCase : cases) {

@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -150,7 +151,25 @@ VirtualDisplay::VirtualDisplay(int screenWidth, int screenHeight)
 
 std::vector<std::string> VirtualDisplay::programEnvironment() const
 {
-    return {"DISPLAY=" + name_, "DBUS_SESSION_BUS_ADDRESS=" + bus_.address(), "QT_QPA_PLATFORM=xcb"};
+    return {"DISPLAY=" + name_,
+            "DBUS_SESSION_BUS_ADDRESS=" + bus_.address(),
+            "QT_QPA_PLATFORM=xcb",
+            "XDG_DATA_HOME=" + home_.path() + "/data",
+            "XDG_CONFIG_HOME=" + home_.path() + "/config"};
+}
+
+TemporaryFolder::TemporaryFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "quaddig-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("no temporary folder");
+    path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
 }
 
 Colour Screenshot::pixel(int x, int y) const

@@ -49,17 +49,33 @@ private:
     std::optional<ChildProcess> daemon_;
 };
 
+// A folder of its own under the system's temporary folder, removed with all it holds when this
+// object goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
 // Xvfb on a display number of its own choosing, with one screen of this size, and a session bus
-// for the programs on it; both stop when this object goes.
+// for the programs on it; both stop when this object goes. The programs keep their data and
+// settings in folders of the display's own, never in the home folder of whoever runs the tests.
 class VirtualDisplay {
 public:
     explicit VirtualDisplay(int screenWidth = 1600, int screenHeight = 1200);
     const std::string& name() const { return name_; }
     // What a program needs to open its window here and use this display's bus: DISPLAY,
-    // DBUS_SESSION_BUS_ADDRESS and Qt's X11 platform.
+    // DBUS_SESSION_BUS_ADDRESS and Qt's X11 platform; and the folders of its data and settings.
     std::vector<std::string> programEnvironment() const;
 
 private:
+    TemporaryFolder home_;
     std::string name_;
     std::optional<ChildProcess> server_;
     SessionBus bus_;

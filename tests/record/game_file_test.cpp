@@ -46,7 +46,7 @@ GameMove toggle(int guess)
 
 GameRecord record(std::u32string_view secret, bool customMode, std::vector<GameMove> moves, int openGuess)
 {
-    return {ShortText(secret), customMode, std::move(moves), Code(openGuess)};
+    return {ShortText(secret), customMode, std::move(moves), Code(openGuess), {}};
 }
 
 // The first lines of a Quaddig file that plays against "XXXX" with custom mode off.
@@ -114,6 +114,13 @@ const RoundTrip roundTrips[] = {
      "quaddig-game 1\nprogram Quaddig2\nsecret \"XXXX\"\ncustom-mode on\nanswer 0000 0:0\nanswer 0001 0:1\n"
      "answer 0002 0:2\nanswer 0003 0:3\nanswer 0004 0:4\nanswer 0005 1:0\nanswer 0006 1:1\nanswer 0007 1:2\n"
      "answer 0008 1:3\nanswer 0009 2:0\nanswer 0010 2:1\nanswer 0011 2:2\nanswer 0012 3:0\nguess 9999\n"},
+    {"NoteCarriedIntoTheGame", quaddig,
+     [] {
+         GameRecord carried = record(U"XXXX", false, {toggle(4821)}, 4821);
+         carried.pendingNote = "0:1 1:0 0:0";
+         return carried;
+     }(),
+     quaddigStart("secret \"XXXX\"") + "note \"0:1 1:0 0:0\"\ntoggle 4821\nguess 4821\n"},
     {"EmptySecret", quaddig, record(U"", false, {}, 1234), quaddigStart("secret \"\"") + "guess 1234\n"},
     {"SecretWithSpaces", quaddig, record(U" a b", false, {}, 1234), quaddigStart("secret \" a b\"") + "guess 1234\n"},
     {"SecretOfQuotesAndBackslashes", quaddig, record(U"\"\\\\\"", false, {}, 1234),
@@ -152,7 +159,7 @@ GameRecord playAtRandom(const GameRules& rules, std::uint64_t seed, int moveCoun
     if (drawBelow(random, 2) == 0)
         game.toggleCustomMode();
     game.startNewGame();
-    GameRecord played{game.state().secret, game.state().customMode, {}, {}};
+    GameRecord played{game.state().secret, game.state().customMode, {}, {}, {}};
     constexpr Response answers[] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {1, 2},
                                     {1, 3}, {2, 0}, {2, 1}, {2, 2}, {3, 0}, {0, 4}};
     for (int i = 0; i < moveCount; ++i) {
@@ -200,7 +207,7 @@ TEST(GameFile, QuaddigGuesses0000OnceNoCodeIsLeftAndItsRecordReadsBack)
     Game game(distinctDigitRules(), random);
     game.prepareNewGame(ShortText(U"XXXX"));
     game.startNewGame();
-    GameRecord played{game.state().secret, false, {}, {}};
+    GameRecord played{game.state().secret, false, {}, {}, {}};
     // Two answers of no bull and no cow leave six digits, then two: no code of four different digits.
     for (int turn = 0; turn < 2; ++turn) {
         played.moves.push_back(answer(game.state().guess.number(), 0, 0));
@@ -329,6 +336,11 @@ const BrokenFile brokenFiles[] = {
      {5, "expected a line like: random 1234 \"5678\""}},
     {"CustomModeYes", quaddig, "quaddig-game 1\nprogram Quaddig\nsecret \"XXXX\"\ncustom-mode yes\n",
      {4, "custom-mode is on or off, not \"yes\""}},
+    {"EmptyNote", quaddig, quaddigStart("secret \"XXXX\"") + "note \"\"\nguess 4821\n", {5, "an empty note is left out"}},
+    {"NoteOfLetters", quaddig, quaddigStart("secret \"XXXX\"") + "note \"0:1 x\"\nguess 4821\n",
+     {5, "the note holds only digits, colons and spaces"}},
+    {"NoteAfterAMove", quaddig, quaddigStart("secret \"XXXX\"") + "toggle 4821\nnote \"0:1\"\nguess 4821\n",
+     {6, "\"note\" belongs before the moves"}},
     {"SecretWithoutQuotes", quaddig, quaddigStart("secret 1234"), {3, "the secret must be in double quotes"}},
     {"SecretWithoutClosingQuote", quaddig, quaddigStart("secret \"1234"), {3, "the secret has no closing quote"}},
     {"SecretOfFiveCharacters", quaddig, quaddigStart("secret \"12345\""),

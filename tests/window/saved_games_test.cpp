@@ -1,0 +1,203 @@
+// Saved games in the window: save and open, copy and paste, the game kept between runs, and bad
+// files that leave the game in progress as it was.
+
+#include "window/game_file_commands.h"
+#include "window/main_window.h"
+
+#include "support/scripted_random.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace quaddig {
+namespace {
+
+using testing::ScriptedRandom;
+
+// What a person sees of a game: the picture (board and log), the controls, and the counts.
+struct Seen {
+    QImage picture;
+    QString entryText;
+    QString toggleCaption;
+    bool newGameEnabled;
+    int turnIndex;
+    int survivorCount;
+    Code guess;
+
+    bool operator==(const Seen&) const = default;
+};
+
+// One window of the program, shown, with draws of its own.
+struct Session {
+    explicit Session(const ProgramDescription& program) : window(program, random, [] {})
+    {
+        window.show();
+        QTest::qWaitForWindowActive(&window);
+        QApplication::processEvents();
+    }
+
+    Seen seen() const
+    {
+        const GameState& state = window.game().state();
+        return {window.canvas().image().copy(),
+                window.entryField()->text(),
+                window.customToggle()->text(),
+                window.newGameButton()->isEnabled(),
+                state.turnIndex,
+                state.survivorCount,
+                state.guess};
+    }
+    void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+    void answer(int button) { click(window.responseButton(button)); }
+    // A game of every kind of move: Random, a typed secret, answers, a contradiction, the toggle
+    // with custom notes, four bulls and an answer after them.
+    void playEveryKindOfMove()
+    {
+        click(window.randomButton());
+        click(window.newGameButton());
+        answer(2);
+        answer(5);
+        click(window.customToggle());
+        answer(6);
+        answer(12);
+        answer(1);
+        answer(14);
+        answer(3);
+    }
+    QMessageBox* problemShown() const { return window.findChild<QMessageBox*>(QStringLiteral("GameFileProblem")); }
+
+    ScriptedRandom random;
+    MainWindow window;
+};
+
+class SavedGames : public ::testing::TestWithParam<const ProgramDescription*> {
+protected:
+    void TearDown() override
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            top->close();
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_P(SavedGames, AGameSavedAndOpenedInAnotherWindowIsTheSameGameAndUndoGivesBackTheOneBefore)
+{
+    Session played(*GetParam());
+    played.playEveryKindOfMove();
+    const QString path = folder.filePath(QStringLiteral("game.quaddig"));
+    ASSERT_TRUE(played.window.saveGameTo(path));
+
+    Session opened(*GetParam());
+    opened.answer(2);
+    const Seen beforeOpening = opened.seen();
+    ASSERT_TRUE(opened.window.openGameFile(path));
+    EXPECT_TRUE(opened.seen() == played.seen());
+    opened.window.undoAction()->trigger();
+    EXPECT_TRUE(opened.seen() == beforeOpening);
+    opened.window.redoAction()->trigger();
+    EXPECT_TRUE(opened.seen() == played.seen());
+}
+
+TEST_P(SavedGames, PasteGameTakesTheCopiedGameOrItsFileAsPlainText)
+{
+    Session copied(*GetParam());
+    copied.playEveryKindOfMove();
+    copied.window.copyGameAction()->trigger();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data->hasFormat(QString::fromLatin1(gameMimeType)));
+    EXPECT_TRUE(data->text().endsWith(QStringLiteral("\n"))) << "the log as plain text stays";
+    const QByteArray gameFile = data->data(QString::fromLatin1(gameMimeType));
+
+    Session pasted(*GetParam());
+    pasted.window.pasteGameAction()->trigger();
+    EXPECT_TRUE(pasted.seen() == copied.seen());
+
+    Session fromText(*GetParam());
+    QApplication::clipboard()->setText(QString::fromUtf8(gameFile));
+    fromText.window.pasteGameAction()->trigger();
+    EXPECT_TRUE(fromText.seen() == copied.seen());
+}
+
+TEST_P(SavedGames, ABadFileOrPasteIsNamedInAMessageAndTheGameStaysAsItWas)
+{
+    Session session(*GetParam());
+    session.answer(2);
+    const Seen before = session.seen();
+    const bool quaddig = std::string(GetParam()->title) == "Quaddig";
+    struct Case {
+        const char* name;
+        QByteArray contents;
+        QString says;
+    };
+    const Case cases[] = {
+        {"empty.quaddig", "", "empty.quaddig"},
+        {"notes.quaddig", "shopping list\n", "not a game file"},
+        {"other.quaddig",
+         quaddig ? "quaddig-game 1\nprogram Quaddig2\n" : "quaddig-game 1\nprogram Quaddig\n",
+         quaddig ? "Quaddig2" : "Quaddig"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QString::fromLatin1(c.name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.contents);
+        file.close();
+        EXPECT_FALSE(session.window.openGameFile(path));
+        QMessageBox* problem = session.problemShown();
+        ASSERT_NE(problem, nullptr);
+        EXPECT_TRUE(problem->text().contains(QString::fromLatin1(c.name))) << problem->text().toStdString();
+        EXPECT_TRUE(problem->text().contains(c.says)) << problem->text().toStdString();
+        EXPECT_FALSE(problem->isModal() && problem->windowModality() == Qt::ApplicationModal);
+        delete problem;
+        EXPECT_TRUE(session.seen() == before);
+    }
+    QApplication::clipboard()->setText(QStringLiteral("1234"));
+    session.window.pasteGameAction()->trigger();
+    QMessageBox* problem = session.problemShown();
+    ASSERT_NE(problem, nullptr);
+    EXPECT_TRUE(problem->text().contains(QStringLiteral("the clipboard"))) << problem->text().toStdString();
+    EXPECT_TRUE(session.seen() == before);
+}
+
+TEST_P(SavedGames, TheGameInProgressIsKeptForTheNextRunUntilFourBullsEndIt)
+{
+    const GameStore store(folder.filePath(QStringLiteral("kept/game-in-progress.quaddig")),
+                          gameFileProgramOf(*GetParam()));
+    Session first(*GetParam());
+    first.window.keepGamesIn(store);
+    EXPECT_FALSE(first.window.resumeAction()->isEnabled()) << "nothing kept yet";
+    first.click(first.window.randomButton());
+    first.click(first.window.newGameButton());
+    first.answer(2);
+    first.answer(6);
+
+    Session second(*GetParam());
+    second.window.keepGamesIn(store);
+    ASSERT_TRUE(second.window.resumeAction()->isEnabled());
+    second.window.resumeAction()->trigger();
+    EXPECT_TRUE(second.seen().picture == first.seen().picture);
+    EXPECT_EQ(second.seen().turnIndex, 2);
+    second.answer(14);
+
+    Session third(*GetParam());
+    third.window.keepGamesIn(store);
+    EXPECT_FALSE(third.window.resumeAction()->isEnabled()) << "four bulls finished the game kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, SavedGames, ::testing::Values(&quaddigProgram(), &quaddig2Program()),
+                         [](const auto& info) { return std::string(info.param->title); });
+
+} // namespace
+} // namespace quaddig

@@ -1,0 +1,67 @@
+#include "game_file_commands.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QStandardPaths>
+
+namespace quaddig {
+namespace {
+
+QString gameFileFilter()
+{
+    return QStringLiteral("Saved games (*.quaddig)");
+}
+
+QString startFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+} // namespace
+
+std::optional<QString> askWhereToSaveGame(QWidget* parent)
+{
+    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save game"), startFolder(), gameFileFilter());
+    if (path.isEmpty())
+        return std::nullopt;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".quaddig");
+    return path;
+}
+
+std::optional<QString> askForGameToOpen(QWidget* parent)
+{
+    const QString path = QFileDialog::getOpenFileName(parent, QStringLiteral("Open game"), startFolder(), gameFileFilter());
+    return path.isEmpty() ? std::nullopt : std::optional(path);
+}
+
+QMimeData* gameForClipboard(const QString& logText, const std::string& gameFile)
+{
+    auto* data = new QMimeData;
+    data->setText(logText);
+    data->setData(QString::fromLatin1(gameMimeType), QByteArray::fromStdString(gameFile));
+    return data;
+}
+
+GameOpening gameOnClipboard(const GameFileProgram& program)
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    const QString source = QStringLiteral("the clipboard");
+    if (data != nullptr && data->hasFormat(QString::fromLatin1(gameMimeType)))
+        return readGameText(data->data(QString::fromLatin1(gameMimeType)), program, source);
+    return readGameText(data != nullptr ? data->text().toUtf8() : QByteArray(), program, source);
+}
+
+void showGameFileProblem(QWidget* parent, const QString& title, const QString& message)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("GameFileProblem"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+} // namespace quaddig
