@@ -2,6 +2,7 @@
 
 #include "entry_field.h"
 #include "fonts.h"
+#include "game_texts.h"
 #include "help.h"
 #include "program_icon.h"
 
@@ -137,20 +138,20 @@ QAction* MainWindow::addCommand(const QString& text, const QList<QKeySequence>& 
 // The entry field keeps its own keys for undo, redo and copy while it has the focus.
 void MainWindow::createCommands()
 {
-    undoAction_ = addCommand(QStringLiteral("Undo"), QKeySequence::keyBindings(QKeySequence::Undo), &MainWindow::undo);
+    undoAction_ = addCommand(tr("Undo"), QKeySequence::keyBindings(QKeySequence::Undo), &MainWindow::undo);
     QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)};
     for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo))
         if (!redoKeys.contains(key))
             redoKeys << key;
-    redoAction_ = addCommand(QStringLiteral("Redo"), redoKeys, &MainWindow::redo);
-    copyGameAction_ = addCommand(QStringLiteral("Copy game"), QKeySequence::keyBindings(QKeySequence::Copy),
+    redoAction_ = addCommand(tr("Redo"), redoKeys, &MainWindow::redo);
+    copyGameAction_ = addCommand(tr("Copy game"), QKeySequence::keyBindings(QKeySequence::Copy),
                                  &MainWindow::copyGame);
-    howToPlayAction_ = addCommand(QStringLiteral("How to play…"), QKeySequence::keyBindings(QKeySequence::HelpContents),
+    howToPlayAction_ = addCommand(tr("How to play…"), QKeySequence::keyBindings(QKeySequence::HelpContents),
                                   &MainWindow::showHowToPlay);
-    aboutAction_ = addCommand(QStringLiteral("About %1…").arg(QString::fromUtf8(program_.title)), {},
+    aboutAction_ = addCommand(tr("About %1…").arg(QString::fromUtf8(program_.title)), {},
                               &MainWindow::showAbout);
     const QList<QKeySequence> menuKeys{QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)};
-    menuAction_ = addCommand(QStringLiteral("Menu"), menuKeys, &MainWindow::openMenuAtFocus);
+    menuAction_ = addCommand(tr("Menu"), menuKeys, &MainWindow::openMenuAtFocus);
     updateCommands();
 }
 
@@ -212,8 +213,10 @@ QString MainWindow::boardToolTip(QPoint point) const
     const bool noCodeFits = state.turnIndex > 0 && state.survivorCount == 0;
     const GameRecord& record = screen_.record();
     const CodeSet codeSet = program_.rules.codeSet;
-    const std::string contradiction = noCodeFits ? describeContradiction(record, codeSet) : std::string();
-    return QString::fromStdString(describeCell(*code, codeSet, answeredGuesses(record), contradiction));
+    const std::string contradiction =
+        noCodeFits ? describeContradiction(record, codeSet, GameTexts::likelyFixes()) : std::string();
+    return QString::fromStdString(
+        describeCell(*code, codeSet, answeredGuesses(record), contradiction, GameTexts::cell()));
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event)
@@ -261,9 +264,9 @@ void MainWindow::addChangeAnswerMenu(QMenu& menu, QPoint point)
         answerChoices(screen_.record(), program_.rules.codeSet, *line, knownSecret(game_.state()));
     if (choices.empty())
         return;
-    QMenu* changes = menu.addMenu(QStringLiteral("Change answer %1").arg(*line));
+    QMenu* changes = menu.addMenu(tr("Change answer %1").arg(*line));
     for (const AnswerChoice& choice : choices) {
-        QAction* action = changes->addAction(QString::fromStdString(choiceCaption(choice)));
+        QAction* action = changes->addAction(QString::fromStdString(choiceCaption(choice, GameTexts::answerChoice())));
         const Response response = choice.response;
         connect(action, &QAction::triggered, this, [this, line = *line, response] { changeAnswer(line, response); });
     }

@@ -150,7 +150,7 @@ VirtualDisplay::VirtualDisplay(int screenWidth, int screenHeight)
 
 std::vector<std::string> VirtualDisplay::programEnvironment() const
 {
-    return {"DISPLAY=" + name_, "DBUS_SESSION_BUS_ADDRESS=" + bus_.address(), "QT_QPA_PLATFORM=xcb"};
+    return {"DISPLAY=" + name_, "DBUS_SESSION_BUS_ADDRESS=" + bus_.address(), "QT_QPA_PLATFORM=xcb", "LANGUAGE=en"};
 }
 
 Colour Screenshot::pixel(int x, int y) const
