@@ -1,33 +1,39 @@
 # Runs lupdate over a copy of each translation, as `make translations` runs it over the files
-# themselves but keeping what the sources no longer hold, and fails when the copy holds a text
-# without a finished translation, an empty one, or a translation whose text the sources no longer
-# hold: lupdate's unfinished and obsolete texts.
+# themselves but keeping what the sources no longer hold, and fails when a translation is stale:
+# when lupdate finds texts of the sources that the file lacks, or texts of the file that the
+# sources no longer hold (lupdate's new and obsolete texts). The complete translations, Russian
+# and the English plural forms, fail too for any text without a finished translation.
 #
 # cmake -DLUPDATE=<lupdate> -DSOURCES=<files> -DINCLUDE_DIRECTORY=<folder> -DTRANSLATIONS=<.ts files>
-#       -DENGLISH_TRANSLATION=<.ts file> -DLUPDATE_OPTIONS=<options> -DWORK_DIRECTORY=<folder>
-#       -P check_translations.cmake
+#       -DENGLISH_TRANSLATION=<.ts file> -DCOMPLETE_LANGUAGES=<codes> -DLUPDATE_OPTIONS=<options>
+#       -DWORK_DIRECTORY=<folder> -P check_translations.cmake
+cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${WORK_DIRECTORY})
 file(MAKE_DIRECTORY ${WORK_DIRECTORY})
 list(REMOVE_ITEM LUPDATE_OPTIONS -no-obsolete)
 
-# The source texts of the messages in `text` that are unfinished, obsolete or empty.
-function(messages_left_to_translate text out_var)
+# The source texts of the messages in `text` that have no finished translation (unfinished or
+# empty), and of those that are obsolete.
+function(read_messages text unfinished_var obsolete_var)
     string(REPLACE ";" "<semicolon>" text "${text}")
     string(REPLACE "</message>" ";" messages "${text}")
-    set(left "")
+    set(unfinished "")
+    set(obsolete "")
     foreach(message IN LISTS messages)
-        if(NOT message MATCHES "<source>")
+        if(NOT message MATCHES "<source>([^<]*)</source>")
             continue()
         endif()
-        if(message MATCHES "type=\"(unfinished|obsolete|vanished)\"" OR message MATCHES "<translation></translation>"
-           OR message MATCHES "<numerusform></numerusform>")
-            string(REGEX MATCH "<source>([^<]*)</source>" source "${message}")
-            string(REPLACE "<semicolon>" ";" source "${CMAKE_MATCH_1}")
-            list(APPEND left "  ${source}")
+        string(REPLACE "<semicolon>" ";" source "  ${CMAKE_MATCH_1}")
+        if(message MATCHES "type=\"(obsolete|vanished)\"")
+            list(APPEND obsolete "${source}")
+        elseif(message MATCHES "type=\"unfinished\"" OR message MATCHES "<translation></translation>"
+               OR message MATCHES "<numerusform></numerusform>")
+            list(APPEND unfinished "${source}")
         endif()
     endforeach()
-    set(${out_var} "${left}" PARENT_SCOPE)
+    set(${unfinished_var} "${unfinished}" PARENT_SCOPE)
+    set(${obsolete_var} "${obsolete}" PARENT_SCOPE)
 endfunction()
 
 set(report "")
@@ -44,12 +50,24 @@ foreach(translation IN LISTS TRANSLATIONS ENGLISH_TRANSLATION)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "lupdate failed on ${name}:\n${output}")
     endif()
+    file(READ ${translation} text)
+    read_messages("${text}" unfinished_before obsolete_before)
     file(READ ${copy} text)
-    messages_left_to_translate("${text}" left)
-    list(LENGTH left count)
-    if(count GREATER 0)
-        list(JOIN left "\n" texts)
-        string(APPEND report "${name}: ${count} text(s) unfinished or obsolete:\n${texts}\n")
+    read_messages("${text}" unfinished obsolete)
+    list(LENGTH unfinished_before unfinished_before_count)
+    list(LENGTH unfinished unfinished_count)
+    list(LENGTH obsolete obsolete_count)
+
+    string(REGEX REPLACE "^quaddig_(.+)\\.ts$" "\\1" language ${name})
+    if(language IN_LIST COMPLETE_LANGUAGES AND unfinished_count GREATER 0)
+        list(JOIN unfinished "\n" texts)
+        string(APPEND report "${name}: ${unfinished_count} text(s) without a finished translation:\n${texts}\n")
+    elseif(unfinished_count GREATER unfinished_before_count)
+        string(APPEND report "${name}: stale, the sources hold texts that it lacks\n")
+    endif()
+    if(obsolete_count GREATER 0)
+        list(JOIN obsolete "\n" texts)
+        string(APPEND report "${name}: ${obsolete_count} obsolete text(s), which the sources no longer hold:\n${texts}\n")
     endif()
 endforeach()
 
@@ -58,4 +76,4 @@ if(report)
         "Bring the translations up to date with `make translations`, then translate what is unfinished "
         "in Qt Linguist (docs/translating.md).")
 endif()
-message(STATUS "Every translation is complete and up to date.")
+message(STATUS "Every translation is up to date, and every complete one is complete.")
