@@ -99,8 +99,8 @@ TEST(UnreachableDisplay, EachProgramNamesItInOneLineAndEndsWithStatusOne)
     };
     for (const ProgramPath& program : programPaths) {
         for (const Case& c : cases) {
-            const CommandResult result = run("env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE=en " + c.environment
-                                             + " " + program.path + c.arguments);
+            const CommandResult result = run("env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + c.environment
+                                             + " LANGUAGE=en " + program.path + c.arguments);
             EXPECT_TRUE(exitedWith(result.status, 1)) << program.title << ", " << c.how << ": " << result.status;
             EXPECT_EQ(result.output, std::string(program.title) + " cannot open the display " + display
                                          + ": no X server there accepts the connection.\n")
