@@ -107,7 +107,9 @@ struct LikelyFixesTexts {
 
     CountedPhrase codes = englishCount("code", "codes");
     CountedPhrase moreChanges = englishCount("more change", "more changes");
-    CountedPhrase morePairs = [](int count) { return englishCount("more pair", "more pairs")(count) + " would also do"; };
+    CountedPhrase morePairs = [](int count) {
+        return englishCount("more pair", "more pairs")(count) + " would also do";
+    };
     // The text with its first letter a capital, as a sentence starts.
     std::function<std::string(std::string)> capitalized = capitalizedAscii;
 

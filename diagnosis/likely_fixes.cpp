@@ -14,7 +14,8 @@ std::string responseText(Response response)
 }
 
 // "answer 3 (4821, 1:1)"
-std::string answerText(const AnswerChange& change, std::span<const GivenAnswer> answers, const LikelyFixesTexts& texts)
+std::string answerText(const AnswerChange& change, std::span<const GivenAnswer> answers,
+                       const LikelyFixesTexts& texts)
 {
     const std::string number = std::to_string(change.answer);
     if (change.answer < 1 || change.answer > int(answers.size()))
@@ -54,7 +55,8 @@ std::string namedSingleChanges(std::span<const AnswerChange> named, std::span<co
         std::size_t groupEnd = groupStart;
         for (; groupEnd < named.size() && named[groupEnd].answer == first.answer; ++groupEnd) {
             const AnswerChange& change = named[groupEnd];
-            responses.push_back(fillPattern(texts.responseFitting, {responseText(change.to), texts.codes(change.codesFitting)}));
+            const std::string codes = texts.codes(change.codesFitting);
+            responses.push_back(fillPattern(texts.responseFitting, {responseText(change.to), codes}));
         }
         const bool describedBefore = std::ranges::find(answersDescribed, first.answer) != answersDescribed.end();
         const std::string answer = describedBefore ? fillPattern(texts.answerAgain, {std::to_string(first.answer)})

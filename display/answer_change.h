@@ -55,7 +55,9 @@ struct AnswerChoiceTexts {
     // The response's caption and how many codes would fit: "Б= 1  К= 2: 7 codes fit".
     std::string caption = "%1: %2";
     std::string noCodeFits = "no code fits";
-    CountedPhrase codesFit = [](int count) { return std::to_string(count) + (count == 1 ? " code fits" : " codes fit"); };
+    CountedPhrase codesFit = [](int count) {
+        return std::to_string(count) + (count == 1 ? " code fits" : " codes fit");
+    };
     // The caption so far, with one more mark.
     std::string endsContradiction = "%1, ends the contradiction";
     std::string secretsScore = "%1, the secret's score";

@@ -36,7 +36,8 @@ QString responseName(Response response)
 QString responseDescription(Response response)
 {
     return Spoken::tr("Answers the guess: %1 in the right place, %2 in the wrong place")
-        .arg(Spoken::tr("%n right digit(s)", nullptr, response.bulls), Spoken::tr("%n digit(s)", nullptr, response.cows));
+        .arg(Spoken::tr("%n right digit(s)", nullptr, response.bulls),
+             Spoken::tr("%n digit(s)", nullptr, response.cows));
 }
 
 QString victoryDescription()
@@ -220,7 +221,8 @@ QString AccessibleBoard::description() const
     if (state.survivorCount == 0) {
         const std::string contradiction =
             describeContradiction(screen_.record(), screen_.game().rules().codeSet, GameTexts::likelyFixes());
-        description += u' ' + tr("%1: %2", "no code in play, then why").arg(inPlay, QString::fromStdString(contradiction));
+        description +=
+            u' ' + tr("%1: %2", "no code in play, then why").arg(inPlay, QString::fromStdString(contradiction));
     } else {
         description += u' ' + inPlay;
     }

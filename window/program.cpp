@@ -64,7 +64,8 @@ std::optional<int> reportUnusableDisplay(int argc, char** argv, const ProgramDes
     if (const std::optional<const char*> problem = x11ConnectionProblem(display)) {
         const char* message = QT_TRANSLATE_NOOP("Display", "%1 cannot open the display %2: %3.");
         const QString why = translations.translate(displayContext, *problem);
-        std::fprintf(stderr, "%s\n", qPrintable(translations.translate(displayContext, message).arg(title, display, why)));
+        const QString said = translations.translate(displayContext, message).arg(title, display, why);
+        std::fprintf(stderr, "%s\n", qPrintable(said));
         return noDisplayStatus;
     }
     return std::nullopt;

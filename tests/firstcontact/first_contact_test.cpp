@@ -22,6 +22,7 @@
 #include <regex>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace quaddig {
 namespace {
@@ -269,7 +270,8 @@ TEST(HowToPlay, TheRussianTextShowsTheSameExamplesAndCaptions)
     ASSERT_FALSE(russian.empty());
     const auto pieces = [](const std::string& text, const std::regex& piece) {
         std::vector<std::string> found;
-        for (auto match = std::sregex_iterator(text.begin(), text.end(), piece); match != std::sregex_iterator(); ++match)
+        const auto end = std::sregex_iterator();
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), piece); match != end; ++match)
             found.push_back(match->str());
         return found;
     };

@@ -224,7 +224,8 @@ TEST_P(InstalledProgram, DesktopEntryIsValidAndStartsTheProgramWithItsIcon)
     EXPECT_TRUE(text.contains(QStringLiteral("\nExec=%1\n").arg(QString::fromLatin1(GetParam().binary))));
     EXPECT_TRUE(text.contains(QStringLiteral("\nIcon=%1\n").arg(desktopId(GetParam()))));
     // A Russian desktop shows the entry in Russian.
-    EXPECT_TRUE(text.contains(QStringLiteral("\nName[ru]=%1\n").arg(QString::fromUtf8(GetParam().program.title))));
+    const QString title = QString::fromUtf8(GetParam().program.title);
+    EXPECT_TRUE(text.contains(QStringLiteral("\nName[ru]=%1\n").arg(title)));
     EXPECT_TRUE(text.contains(QStringLiteral("\nGenericName[ru]=Быки и коровы\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\nComment[ru]=Компьютер разгадывает ваш загаданный код из четырёх ")));
     EXPECT_TRUE(text.contains(QStringLiteral("\nKeywords[ru]=быки и коровы;")));
@@ -242,7 +243,8 @@ TEST_P(InstalledProgram, MetainfoIsValidAndNamesTheEntryBinaryAndVersion)
     EXPECT_TRUE(text.contains(QStringLiteral("<release version=\"" QUADDIG_VERSION "\" date=\"")));
     // The software centre of a Russian desktop shows the name, the summary and the description in
     // Russian: as many paragraphs as in English.
-    EXPECT_TRUE(text.contains(QStringLiteral("<name xml:lang=\"ru\">%1</name>").arg(QString::fromUtf8(GetParam().program.title))));
+    const QString title = QString::fromUtf8(GetParam().program.title);
+    EXPECT_TRUE(text.contains(QStringLiteral("<name xml:lang=\"ru\">%1</name>").arg(title)));
     EXPECT_TRUE(text.contains(QStringLiteral("<summary xml:lang=\"ru\">Компьютер разгадывает ваш загаданный код")));
     EXPECT_EQ(text.count(QStringLiteral("<p xml:lang=\"ru\">")), 3);
     EXPECT_EQ(text.count(QStringLiteral("<p>")), 3 + 1) << "and the release's";

@@ -67,7 +67,8 @@ foreach(translation IN LISTS TRANSLATIONS ENGLISH_TRANSLATION)
     endif()
     if(obsolete_count GREATER 0)
         list(JOIN obsolete "\n" texts)
-        string(APPEND report "${name}: ${obsolete_count} obsolete text(s), which the sources no longer hold:\n${texts}\n")
+        string(APPEND report
+               "${name}: ${obsolete_count} obsolete text(s), which the sources no longer hold:\n${texts}\n")
     endif()
 endforeach()
 
