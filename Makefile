@@ -11,6 +11,8 @@
 # make strategy                -- the program's strategy played against every secret
 # make package                 -- the Debian package, build/quaddig_<version>_<arch>.deb
 # make screenshots             -- plays a scripted game in each program on Xvfb and saves docs/*.png
+# make translations [NEW_LANGUAGE=de]  -- brings translations/*.ts up to date with the sources
+#                                 (lupdate); NEW_LANGUAGE starts the file of one more language
 # make clean                   -- removes every folder that this Makefile builds
 #
 # SETUP=no skips the set-up step (scripts/install-dependencies) for those who install the
@@ -28,7 +30,7 @@ SETUP ?= yes
 # Every folder that the targets below build, for make clean.
 BUILT_DIRS := $(BUILD_DIR) $(SANITIZER_DIR) $(FUZZ_DIR)
 
-.PHONY: run test build sanitizer-build fuzz-build fuzz setup bench strategy soak leaks package screenshots clean
+.PHONY: run test build sanitizer-build fuzz-build fuzz setup bench strategy soak leaks package screenshots translations clean
 
 setup:
 ifneq ($(SETUP),no)
@@ -91,6 +93,15 @@ package: build
 screenshots: setup $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target quaddig_screenshots
 	$(BUILD_DIR)/bin/quaddig_screenshots docs
+
+# A new language starts as an empty file that lupdate fills with every text to translate.
+translations: setup $(BUILD_DIR)/CMakeCache.txt
+ifneq ($(NEW_LANGUAGE),)
+	@test -e translations/quaddig_$(NEW_LANGUAGE).ts || printf '%s\n' '<?xml version="1.0" encoding="utf-8"?>' \
+	    '<!DOCTYPE TS>' '<TS version="2.1" language="$(NEW_LANGUAGE)">' '</TS>' > translations/quaddig_$(NEW_LANGUAGE).ts
+	cmake $(BUILD_DIR)
+endif
+	cmake --build $(BUILD_DIR) --target update_translations
 
 clean:
 	rm -rf $(BUILT_DIRS)

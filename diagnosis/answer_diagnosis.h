@@ -2,6 +2,7 @@
 
 #include "core/codes.h"
 #include "core/game.h"
+#include "core/text_pattern.h"
 
 #include <array>
 #include <span>
@@ -66,6 +67,55 @@ struct AnswerDiagnosis {
 // contradict exactly two answers are counted only when neither of those finds a code.
 AnswerDiagnosis diagnoseAnswers(std::span<const GivenAnswer> answers, CodeSet codeSet);
 
+// The words of the likely fixes and of the note around them, English unless the window gives
+// them in the player's language. Patterns fill in "%1", "%2"... (core/text_pattern.h); a response
+// is written "1:2" in every language.
+struct LikelyFixesTexts {
+    // "answer 3 (4821, 1:1)": the answer's number, its guess and the response it was given.
+    std::string answer = "answer %1 (%2, %3)";
+    // The same for an answer of which the game holds no guess.
+    std::string answerWithoutGuess = "answer %1 (%2)";
+    // An answer already described earlier in the sentence.
+    std::string answerAgain = "answer %1";
+    // The first group of changes to one answer: "answer 3 (4821, 1:1) fits with 1:2 (7 codes)".
+    std::string firstFits = "%1 fits with %2";
+    // Each later group: "answer 1 (4687, 1:1) with 0:1 (13 codes)".
+    std::string laterFits = "%1 with %2";
+    // One changed response with the codes it lets fit: "1:2 (7 codes)".
+    std::string responseFitting = "%1 (%2)";
+    // Between the items of a list, and before its last item: "a, b or c"; the groups of changes
+    // to different answers end with lastGroupSeparator: "A, B, or C".
+    std::string separator = ", ";
+    std::string lastResponseSeparator = " or ";
+    std::string lastGroupSeparator = ", or ";
+    // The named changes and the count of the others: "…, and 23 more changes".
+    std::string andMoreChanges = "%1, and %2";
+    // One change of a pair: "answer 2 (0123, 0:1) to 0:2".
+    std::string changeTo = "%1 to %2";
+    // The only pair, and the likeliest of several: the two changes and the codes they let fit.
+    std::string onlyPair = "two answers must change: %1 and %2 (%3)";
+    std::string likeliestPair = "two answers must change, most likely %1 and %2 (%3)";
+    // The likeliest pair and the count of the others: "…; 4 more pairs would also do".
+    std::string andMorePairs = "%1; %2";
+    std::string sentence = "%1.";
+    std::string noChangeHelps =
+        "No change of one or two answers lets a code fit: take answers back with Ctrl+Z, or start a New game.";
+    // The whole note, with the likely fixes as %1; then the hint to change one answer or two.
+    std::string noCodeFits = "no code fits the answers. %1";
+    std::string changeIt = "%1 Right-click the log to change it.";
+    std::string changeThem = "%1 Right-click the log to change them.";
+
+    CountedPhrase codes = englishCount("code", "codes");
+    CountedPhrase moreChanges = englishCount("more change", "more changes");
+    CountedPhrase morePairs = [](int count) {
+        return englishCount("more pair", "more pairs")(count) + " would also do";
+    };
+    // The text with its first letter a capital, as a sentence starts.
+    std::function<std::string(std::string)> capitalized = capitalizedAscii;
+
+    static std::string capitalizedAscii(std::string text);
+};
+
 // The likely fixes in one sentence, empty while a code fits. At most three single changes are
 // named, most codes first, and the rest counted:
 //   "Answer 3 (4821, 1:1) fits with 1:2 (7 codes) or 0:2 (2 codes)."
@@ -77,11 +127,13 @@ AnswerDiagnosis diagnoseAnswers(std::span<const GivenAnswer> answers, CodeSet co
 // When no pair helps either (three answers or more are wrong):
 //   "No change of one or two answers lets a code fit: take answers back with Ctrl+Z, or start a
 //    New game."
-std::string describeLikelyFixes(const AnswerDiagnosis& diagnosis, std::span<const GivenAnswer> answers);
+std::string describeLikelyFixes(const AnswerDiagnosis& diagnosis, std::span<const GivenAnswer> answers,
+                                const LikelyFixesTexts& texts = {});
 
 // The whole note for a game that no code fits, as the board's tooltip and description end:
 // "no code fits the answers. " and the likely fixes, with "Right-click the log to change it."
 // (or "them") when a change would help. Empty while a code fits.
-std::string noCodeFitsAdvice(const AnswerDiagnosis& diagnosis, std::span<const GivenAnswer> answers);
+std::string noCodeFitsAdvice(const AnswerDiagnosis& diagnosis, std::span<const GivenAnswer> answers,
+                             const LikelyFixesTexts& texts = {});
 
 } // namespace quaddig

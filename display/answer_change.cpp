@@ -23,13 +23,6 @@ std::vector<GivenAnswer> answersByLine(const GameRecord& record)
     }
 }
 
-std::string countOfCodes(int count)
-{
-    if (count == 0)
-        return "no code fits";
-    return std::to_string(count) + (count == 1 ? " code fits" : " codes fit");
-}
-
 } // namespace
 
 std::optional<LineAnswer> answerOnLine(const GameRecord& record, int line)
@@ -92,22 +85,25 @@ std::optional<Code> knownSecret(const GameState& state)
     return Code(number);
 }
 
-std::string describeContradiction(const GameRecord& record, CodeSet codeSet)
+std::string describeContradiction(const GameRecord& record, CodeSet codeSet, const LikelyFixesTexts& texts)
 {
     std::vector<GivenAnswer> answers;
     for (const AnsweredGuess& answer : answeredGuesses(record))
         answers.push_back({answer.guess, answer.response});
-    return noCodeFitsAdvice(diagnoseAnswers(answers, codeSet), answers);
+    return noCodeFitsAdvice(diagnoseAnswers(answers, codeSet), answers, texts);
 }
 
-std::string choiceCaption(const AnswerChoice& choice)
+std::string choiceCaption(const AnswerChoice& choice, const AnswerChoiceTexts& texts)
 {
-    std::string caption = "Б= " + std::to_string(choice.response.bulls) + "  К= " + std::to_string(choice.response.cows)
-        + ": " + countOfCodes(choice.codesFitting);
+    const std::string response =
+        "Б= " + std::to_string(choice.response.bulls) + "  К= " + std::to_string(choice.response.cows);
+    const int fitting = choice.codesFitting;
+    std::string caption =
+        fillPattern(texts.caption, {response, fitting == 0 ? texts.noCodeFits : texts.codesFit(fitting)});
     if (choice.endsContradiction)
-        caption += ", ends the contradiction";
+        caption = fillPattern(texts.endsContradiction, {caption});
     if (choice.secretsScore)
-        caption += ", the secret's score";
+        caption = fillPattern(texts.secretsScore, {caption});
     return caption;
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/codes.h"
 #include "core/game.h"
+#include "core/text_pattern.h"
+#include "diagnosis/answer_diagnosis.h"
 #include "record/game_record.h"
 
 #include <optional>
@@ -45,9 +47,23 @@ std::optional<Code> knownSecret(const GameState& state);
 
 // "no code fits the answers. Answer 3 (4821, 1:1) fits with 1:2 (7 codes). Right-click the log to
 // change it.": what the board says once the answers leave no code in play.
-std::string describeContradiction(const GameRecord& record, CodeSet codeSet);
+std::string describeContradiction(const GameRecord& record, CodeSet codeSet, const LikelyFixesTexts& texts = {});
+
+// The words of a choice's caption, English unless the window gives them in the player's language;
+// the response itself, "Б= 1  К= 2", reads alike in every language.
+struct AnswerChoiceTexts {
+    // The response's caption and how many codes would fit: "Б= 1  К= 2: 7 codes fit".
+    std::string caption = "%1: %2";
+    std::string noCodeFits = "no code fits";
+    CountedPhrase codesFit = [](int count) {
+        return std::to_string(count) + (count == 1 ? " code fits" : " codes fit");
+    };
+    // The caption so far, with one more mark.
+    std::string endsContradiction = "%1, ends the contradiction";
+    std::string secretsScore = "%1, the secret's score";
+};
 
 // "Б= 1  К= 2: 7 codes fit", with what marks the choice.
-std::string choiceCaption(const AnswerChoice& choice);
+std::string choiceCaption(const AnswerChoice& choice, const AnswerChoiceTexts& texts = {});
 
 } // namespace quaddig

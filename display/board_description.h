@@ -9,10 +9,20 @@
 
 namespace quaddig {
 
+// The words of a cell's description, English unless the window gives them in the player's language.
+struct CellTexts {
+    // The code and its state: "1234: in play".
+    std::string cell = "%1: %2";
+    std::string notACode = "not a code of this game";
+    std::string inPlay = "in play";
+    // The answer's number and its response: "struck out by answer 2, 1:1".
+    std::string struckOut = "struck out by answer %1, %2";
+};
+
 // The text a person sees resting the pointer on a board cell: the code and its state in the game
 // that `answers` were given in. When no code fits the answers, every cell says so, with
 // `contradiction` on a line of its own.
 std::string describeCell(int codeNumber, CodeSet set, const std::vector<AnsweredGuess>& answers,
-                         std::string_view contradiction = {});
+                         std::string_view contradiction = {}, const CellTexts& texts = {});
 
 } // namespace quaddig

@@ -102,6 +102,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${QUADDIG_PACKAGE_MAINTAINER})
 # run time, where dpkg-shlibdeps cannot see them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+# Qt's own texts (the entry field's menu, the dialogs' buttons) in the player's language; without
+# them those stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 # Where the package lands, for the test of its contents.
 set(QUADDIG_PACKAGE_FILE

@@ -1,10 +1,13 @@
 #include "accessibility.h"
 
+#include "game_texts.h"
+
 #include "display/answer_change.h"
 #include "display/game_log.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -14,55 +17,60 @@ namespace quaddig {
 namespace spoken {
 namespace {
 
-QString counted(int count, const char* singular, const char* plural)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? singular : plural));
-}
+// The context of the spoken texts for the translators.
+class Spoken {
+    Q_DECLARE_TR_FUNCTIONS(Spoken)
+
+public:
+    static QString bulls(int count) { return tr("%n bull(s)", nullptr, count); }
+    static QString cows(int count) { return tr("%n cow(s)", nullptr, count); }
+};
 
 } // namespace
 
 QString responseName(Response response)
 {
-    return counted(response.bulls, "bull", "bulls") + QStringLiteral(", ") + counted(response.cows, "cow", "cows");
+    return Spoken::tr("%1, %2", "bulls, then cows").arg(Spoken::bulls(response.bulls), Spoken::cows(response.cows));
 }
 
 QString responseDescription(Response response)
 {
-    return QStringLiteral("Answers the guess: %1 in the right place, %2 in the wrong place")
-        .arg(counted(response.bulls, "right digit", "right digits"), counted(response.cows, "digit", "digits"));
+    return Spoken::tr("Answers the guess: %1 in the right place, %2 in the wrong place")
+        .arg(Spoken::tr("%n right digit(s)", nullptr, response.bulls),
+             Spoken::tr("%n digit(s)", nullptr, response.cows));
 }
 
 QString victoryDescription()
 {
-    return QStringLiteral("Answers that the guess is the secret: the program writes Victory");
+    return Spoken::tr("Answers that the guess is the secret: the program writes Victory");
 }
 
 QString entryFieldName()
 {
-    return QStringLiteral("Secret");
+    return Spoken::tr("Secret");
 }
 
 QString entryFieldDescription()
 {
-    return QStringLiteral("Up to four characters that New game scores the guesses against; "
-                          "XXXX while only you know the secret");
+    return Spoken::tr("Up to four characters that New game scores the guesses against; "
+                      "XXXX while only you know the secret");
 }
 
 QString customToggleDescription()
 {
-    return QStringLiteral("Custom on: the secret is only in your head and the log shows your answers. "
-                          "Custom off: the log shows each guess's score against the secret");
+    return Spoken::tr("Custom on: the secret is only in your head and the log shows your answers. "
+                      "Custom off: the log shows each guess's score against the secret");
 }
 
 QString newGameDescription()
 {
-    return QStringLiteral("Starts a new game with the secret in the entry field");
+    return Spoken::tr("Starts a new game with the secret in the entry field");
 }
 
 QString randomDescription()
 {
-    return QStringLiteral("Draws a secret at random into the entry field and switches custom mode off; "
-                          "the game goes on");
+    return Spoken::tr("Draws a secret at random into the entry field and switches custom mode off; "
+                      "the game goes on");
 }
 
 } // namespace spoken
@@ -197,28 +205,31 @@ AccessibleBoard::AccessibleBoard(const GameScreen& screen, QWidget* window)
 
 QString AccessibleBoard::name()
 {
-    return QStringLiteral("Board and log");
+    return tr("Board and log");
 }
 
 QString AccessibleBoard::description() const
 {
     const std::vector<PlacedText> texts = screen_.picture().texts();
     if (texts.empty())
-        return QStringLiteral("The first game starts when the window shows");
+        return tr("The first game starts when the window shows");
     const GameState& state = screen_.game().state();
-    QString description = QStringLiteral("Guess %1: %2. ")
+    QString description = tr("Guess %1: %2.", "the guess's number and its code")
                               .arg(state.turnIndex + 1)
                               .arg(QString::fromStdString(state.guess.text().utf8()));
-    if (state.survivorCount == 0)
-        description += QStringLiteral("0 codes in play: ")
-            + QString::fromStdString(describeContradiction(screen_.record(), screen_.game().rules().codeSet));
-    else
-        description += state.survivorCount == 1 ? QStringLiteral("1 code in play")
-                                                 : QStringLiteral("%1 codes in play").arg(state.survivorCount);
+    const QString inPlay = tr("%n code(s) in play", nullptr, state.survivorCount);
+    if (state.survivorCount == 0) {
+        const std::string contradiction =
+            describeContradiction(screen_.record(), screen_.game().rules().codeSet, GameTexts::likelyFixes());
+        description +=
+            u' ' + tr("%1: %2", "no code in play, then why").arg(inPlay, QString::fromStdString(contradiction));
+    } else {
+        description += u' ' + inPlay;
+    }
     const bool victoryWritten =
         std::ranges::any_of(texts, [](const PlacedText& text) { return text.text == victoryText; });
     if (victoryWritten)
-        description += QStringLiteral(". Victory!");
+        description += tr(". Victory!");
     return description;
 }
 

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "display/game_screen.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -29,6 +30,8 @@ QString randomDescription();
 // codes still in play and the log's lines as text. It has no pixels, takes no focus and no place
 // in the tab order; it stands as the last child of the window's accessible interface.
 class AccessibleBoard final : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(AccessibleBoard)
+
 public:
     AccessibleBoard(const GameScreen& screen, QWidget* window);
 

@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "translations.h"
 #include "version.h"
 
 #include <QCommandLineParser>
@@ -82,24 +83,26 @@ void walkArguments(const QStringList& arguments, QtVisitor visit, OtherVisitor o
 }
 
 class ProgramCommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     ProgramCommandLine(const QStringList& arguments, const ProgramDescription& program) : program_(program)
     {
         parser_.setApplicationDescription(
-            QStringLiteral("%1 %2: bulls and cows in which the computer breaks your four-digit code.")
+            tr("%1 %2: bulls and cows in which the computer breaks your four-digit code.")
                 .arg(QString::fromUtf8(program.title), QString::fromLatin1(programVersion)));
         parser_.addOption(help_);
         parser_.addOption(version_);
         parser_.addOption(resume_);
-        parser_.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A saved game to open."),
+        parser_.addPositionalArgument(QStringLiteral("file"), tr("A saved game to open."),
                                       QStringLiteral("[file]"));
         parsed_ = parser_.parse(arguments);
         if (parsed_ && parser_.positionalArguments().size() > 1) {
             parsed_ = false;
-            error_ = QStringLiteral("Unexpected argument '%1'.").arg(parser_.positionalArguments().at(1));
+            error_ = tr("Unexpected argument '%1'.").arg(parser_.positionalArguments().at(1));
         } else if (parsed_ && parser_.isSet(resume_) && !parser_.positionalArguments().isEmpty()) {
             parsed_ = false;
-            error_ = QStringLiteral("Either a game file or --resume, not both.");
+            error_ = tr("Either a game file or --resume, not both.");
         } else if (!parsed_) {
             error_ = parser_.errorText();
         }
@@ -120,8 +123,7 @@ public:
     std::optional<int> answer() const
     {
         if (!parsed_) {
-            std::fprintf(stderr, "%s: %s Try '%s --help'.\n", qPrintable(executable_), qPrintable(error_),
-                         qPrintable(executable_));
+            std::fprintf(stderr, "%s\n", qPrintable(tr("%1: %2 Try '%1 --help'.").arg(executable_, error_)));
             return usageErrorStatus;
         }
         if (parser_.isSet(help_))
@@ -135,10 +137,9 @@ public:
 
 private:
     const ProgramDescription& program_;
-    QCommandLineOption help_{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help and exits.")};
-    QCommandLineOption version_{{QStringLiteral("v"), QStringLiteral("version")},
-                                QStringLiteral("Shows the version and exits.")};
-    QCommandLineOption resume_{QStringLiteral("resume"), QStringLiteral("Brings back the last unfinished game.")};
+    QCommandLineOption help_{{QStringLiteral("h"), QStringLiteral("help")}, tr("Shows this help and exits.")};
+    QCommandLineOption version_{{QStringLiteral("v"), QStringLiteral("version")}, tr("Shows the version and exits.")};
+    QCommandLineOption resume_{QStringLiteral("resume"), tr("Brings back the last unfinished game.")};
     QCommandLineParser parser_;
     bool parsed_ = false;
     QString error_;
@@ -153,11 +154,13 @@ std::optional<int> answerBeforeTheDisplay(int argc, char** argv, const ProgramDe
     QStringList withoutQtOptions(arguments.mid(0, 1));
     walkArguments(arguments, [](const QtOption&, const std::optional<QString>&) {},
                   [&withoutQtOptions](const QString& argument) { withoutQtOptions += argument; });
-    const ProgramCommandLine commandLine(withoutQtOptions, program);
-    if (!commandLine.endsTheProgram())
+    if (!ProgramCommandLine(withoutQtOptions, program).endsTheProgram())
         return std::nullopt;
+    // The texts of the help and of the errors, Qt's own among them, speak the player's language.
     const QCoreApplication application(argc, argv);
-    return commandLine.answer();
+    Translations translations;
+    translations.install();
+    return ProgramCommandLine(withoutQtOptions, program).answer();
 }
 
 std::optional<int> answerCommandLine(const QStringList& arguments, const ProgramDescription& program)

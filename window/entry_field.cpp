@@ -15,6 +15,9 @@ namespace quaddig {
 namespace {
 
 constexpr int entryLength = 4;
+// Qt's own text of the paste command in the field's menu, which Qt's translations give in the
+// player's language; not a text of this program's translations.
+constexpr char qtPasteText[] = "&Paste";
 
 int characterCount(const QString& text)
 {
@@ -78,7 +81,7 @@ void EntryField::contextMenuEvent(QContextMenuEvent* event)
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (QAction* action : menu->actions()) {
-        if (action->text().section(u'\t', 0, 0) != QLineEdit::tr("&Paste"))
+        if (action->text().section(u'\t', 0, 0) != QLineEdit::tr(qtPasteText))
             continue;
         action->disconnect();
         connect(action, &QAction::triggered, this, [this] { pasteWhatFits(QClipboard::Clipboard); });

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -13,7 +14,7 @@ namespace {
 
 QString gameFileFilter()
 {
-    return QStringLiteral("Saved games (*.quaddig)");
+    return QCoreApplication::translate("GameFiles", "Saved games (*.quaddig)");
 }
 
 QString startFolder()
@@ -25,7 +26,8 @@ QString startFolder()
 
 std::optional<QString> askWhereToSaveGame(QWidget* parent)
 {
-    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save game"), startFolder(), gameFileFilter());
+    const QString title = QCoreApplication::translate("GameFiles", "Save game");
+    QString path = QFileDialog::getSaveFileName(parent, title, startFolder(), gameFileFilter());
     if (path.isEmpty())
         return std::nullopt;
     if (QFileInfo(path).suffix().isEmpty())
@@ -35,7 +37,8 @@ std::optional<QString> askWhereToSaveGame(QWidget* parent)
 
 std::optional<QString> askForGameToOpen(QWidget* parent)
 {
-    const QString path = QFileDialog::getOpenFileName(parent, QStringLiteral("Open game"), startFolder(), gameFileFilter());
+    const QString title = QCoreApplication::translate("GameFiles", "Open game");
+    const QString path = QFileDialog::getOpenFileName(parent, title, startFolder(), gameFileFilter());
     return path.isEmpty() ? std::nullopt : std::optional(path);
 }
 

@@ -2,10 +2,12 @@
 
 #include "dialog_placement.h"
 #include "image_canvas.h"
+#include "translations.h"
 #include "version.h"
 
 #include "display/board.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -16,9 +18,15 @@
 namespace quaddig {
 namespace {
 
+// The context of the dialogs' texts for the translators.
+class Help {
+    Q_DECLARE_TR_FUNCTIONS(Help)
+};
+
+// In the program's language where How to play has been translated: docs/how-to-play.ru.md.
 QString howToPlayText()
 {
-    QFile file(QStringLiteral(":/docs/how-to-play.md"));
+    QFile file(resourceInProgramLanguage(QStringLiteral(":/docs/how-to-play"), QStringLiteral(".md")));
     file.open(QIODevice::ReadOnly);
     return QString::fromUtf8(file.readAll());
 }
@@ -74,7 +82,7 @@ QDialog* showHowToPlay(QWidget* parent)
         return openBeside(dialog, parent, howToPlaySize, howToPlayMinimumSize);
     auto* dialog = new QDialog(parent);
     dialog->setObjectName(name);
-    dialog->setWindowTitle(QStringLiteral("How to play"));
+    dialog->setWindowTitle(Help::tr("How to play"));
     auto* text = new QTextBrowser(dialog);
     text->setMarkdown(howToPlayText());
     text->setOpenExternalLinks(true);
@@ -96,13 +104,13 @@ QDialog* showAbout(QWidget* parent, const QString& title)
     box->setObjectName(name);
     // A message box blocks its window unless told otherwise.
     box->setWindowModality(Qt::NonModal);
-    box->setWindowTitle(QStringLiteral("About %1").arg(title));
+    box->setWindowTitle(Help::tr("About %1").arg(title));
     box->setIconPixmap(parent->windowIcon().pixmap(64, 64));
     box->setTextFormat(Qt::RichText);
-    box->setText(QStringLiteral("<h3>%1 %2</h3>"
-                                "<p>Bulls and cows in which the computer breaks your four-digit code.</p>"
-                                "<p>Copyright the Quaddig developers. Released under the MIT licence.</p>")
-                     .arg(title, QString::fromLatin1(programVersion)));
+    box->setText(QStringLiteral("<h3>%1 %2</h3><p>%3</p><p>%4</p>")
+                     .arg(title, QString::fromLatin1(programVersion),
+                          Help::tr("Bulls and cows in which the computer breaks your four-digit code."),
+                          Help::tr("Copyright the Quaddig developers. Released under the MIT licence.")));
     box->setStandardButtons(QMessageBox::Close);
     giveFocusBackOnClose(box, parent);
     // The box sets its own size as it shows; it opens beside the window at that size.

@@ -3,6 +3,7 @@
 #include "entry_field.h"
 #include "fonts.h"
 #include "game_file_commands.h"
+#include "game_texts.h"
 #include "help.h"
 #include "program_icon.h"
 
@@ -142,27 +143,27 @@ QAction* MainWindow::addCommand(const QString& text, const QList<QKeySequence>& 
 // The entry field keeps its own keys for undo, redo and copy while it has the focus.
 void MainWindow::createCommands()
 {
-    undoAction_ = addCommand(QStringLiteral("Undo"), QKeySequence::keyBindings(QKeySequence::Undo), &MainWindow::undo);
+    undoAction_ = addCommand(tr("Undo"), QKeySequence::keyBindings(QKeySequence::Undo), &MainWindow::undo);
     QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)};
     for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo))
         if (!redoKeys.contains(key))
             redoKeys << key;
-    redoAction_ = addCommand(QStringLiteral("Redo"), redoKeys, &MainWindow::redo);
-    copyGameAction_ = addCommand(QStringLiteral("Copy game"), QKeySequence::keyBindings(QKeySequence::Copy),
+    redoAction_ = addCommand(tr("Redo"), redoKeys, &MainWindow::redo);
+    copyGameAction_ = addCommand(tr("Copy game"), QKeySequence::keyBindings(QKeySequence::Copy),
                                  &MainWindow::copyGame);
-    howToPlayAction_ = addCommand(QStringLiteral("How to play…"), QKeySequence::keyBindings(QKeySequence::HelpContents),
+    howToPlayAction_ = addCommand(tr("How to play…"), QKeySequence::keyBindings(QKeySequence::HelpContents),
                                   &MainWindow::showHowToPlay);
-    aboutAction_ = addCommand(QStringLiteral("About %1…").arg(QString::fromUtf8(program_.title)), {},
+    aboutAction_ = addCommand(tr("About %1…").arg(QString::fromUtf8(program_.title)), {},
                               &MainWindow::showAbout);
     const QList<QKeySequence> menuKeys{QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)};
-    menuAction_ = addCommand(QStringLiteral("Menu"), menuKeys, &MainWindow::openMenuAtFocus);
-    pasteGameAction_ = addCommand(QStringLiteral("Paste game"), QKeySequence::keyBindings(QKeySequence::Paste),
+    menuAction_ = addCommand(tr("Menu"), menuKeys, &MainWindow::openMenuAtFocus);
+    pasteGameAction_ = addCommand(tr("Paste game"), QKeySequence::keyBindings(QKeySequence::Paste),
                                   &MainWindow::pasteGame);
-    saveGameAction_ = addCommand(QStringLiteral("Save game…"), QKeySequence::keyBindings(QKeySequence::Save),
+    saveGameAction_ = addCommand(tr("Save game…"), QKeySequence::keyBindings(QKeySequence::Save),
                                  &MainWindow::saveGame);
-    openGameAction_ = addCommand(QStringLiteral("Open game…"), QKeySequence::keyBindings(QKeySequence::Open),
+    openGameAction_ = addCommand(tr("Open game…"), QKeySequence::keyBindings(QKeySequence::Open),
                                  &MainWindow::askForGameToOpen);
-    resumeAction_ = addCommand(QStringLiteral("Resume last game"), {}, &MainWindow::resumeLastGame);
+    resumeAction_ = addCommand(tr("Resume last game"), {}, &MainWindow::resumeLastGame);
     resumeAction_->setEnabled(false);
     updateCommands();
 }
@@ -225,8 +226,10 @@ QString MainWindow::boardToolTip(QPoint point) const
     const bool noCodeFits = state.turnIndex > 0 && state.survivorCount == 0;
     const GameRecord& record = screen_.record();
     const CodeSet codeSet = program_.rules.codeSet;
-    const std::string contradiction = noCodeFits ? describeContradiction(record, codeSet) : std::string();
-    return QString::fromStdString(describeCell(*code, codeSet, answeredGuesses(record), contradiction));
+    const std::string contradiction =
+        noCodeFits ? describeContradiction(record, codeSet, GameTexts::likelyFixes()) : std::string();
+    return QString::fromStdString(
+        describeCell(*code, codeSet, answeredGuesses(record), contradiction, GameTexts::cell()));
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event)
@@ -276,9 +279,9 @@ void MainWindow::addChangeAnswerMenu(QMenu& menu, QPoint point)
         answerChoices(screen_.record(), program_.rules.codeSet, *line, knownSecret(game_.state()));
     if (choices.empty())
         return;
-    QMenu* changes = menu.addMenu(QStringLiteral("Change answer %1").arg(*line));
+    QMenu* changes = menu.addMenu(tr("Change answer %1").arg(*line));
     for (const AnswerChoice& choice : choices) {
-        QAction* action = changes->addAction(QString::fromStdString(choiceCaption(choice)));
+        QAction* action = changes->addAction(QString::fromStdString(choiceCaption(choice, GameTexts::answerChoice())));
         const Response response = choice.response;
         connect(action, &QAction::triggered, this, [this, line = *line, response] { changeAnswer(line, response); });
     }
@@ -398,7 +401,7 @@ void MainWindow::pasteGame()
 {
     const GameOpening opening = gameOnClipboard(gameFileProgramOf(program_));
     if (const auto* message = std::get_if<QString>(&opening))
-        return showGameFileProblem(this, QStringLiteral("Paste game"), *message);
+        return showGameFileProblem(this, tr("Paste game"), *message);
     openGame(std::get<GameRecord>(opening));
 }
 
@@ -415,8 +418,8 @@ bool MainWindow::saveGameTo(const QString& path)
         return file.write(text.data(), qint64(text.size())) == qint64(text.size());
     });
     if (problem)
-        showGameFileProblem(this, QStringLiteral("Save game"),
-                            QStringLiteral("Cannot save the game to %1: %2.").arg(QDir::toNativeSeparators(path), *problem));
+        showGameFileProblem(this, tr("Save game"),
+                            tr("Cannot save the game to %1: %2.").arg(QDir::toNativeSeparators(path), *problem));
     return !problem;
 }
 
@@ -430,7 +433,7 @@ bool MainWindow::openGameFile(const QString& path)
 {
     const GameOpening opening = readGameFileAt(path, gameFileProgramOf(program_));
     if (const auto* message = std::get_if<QString>(&opening)) {
-        showGameFileProblem(this, QStringLiteral("Open game"), *message);
+        showGameFileProblem(this, tr("Open game"), *message);
         return false;
     }
     openGame(std::get<GameRecord>(opening));
@@ -476,7 +479,7 @@ void MainWindow::openStartRequest()
     const GameOpening opening = readGameFileAt(*request.gameFile, gameFileProgramOf(program_));
     if (const auto* message = std::get_if<QString>(&opening)) {
         std::fprintf(stderr, "%s\n", qPrintable(*message));
-        return showGameFileProblem(this, QStringLiteral("Open game"), *message);
+        return showGameFileProblem(this, tr("Open game"), *message);
     }
     openGame(std::get<GameRecord>(opening));
 }

@@ -11,6 +11,7 @@
 #include "display/move_history.h"
 #include "display/game_screen.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <array>
@@ -27,6 +28,8 @@ namespace quaddig {
 // The main window: the board and the log on the left, the column of controls on the right. It
 // maps each click to one move of the game screen and shows the picture that the move drew.
 class MainWindow final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
 public:
     static constexpr int responseButtonCount = 14;
 

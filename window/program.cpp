@@ -2,6 +2,7 @@
 
 #include "command_line.h"
 #include "main_window.h"
+#include "translations.h"
 #include "window_placement.h"
 
 #include <QAbstractNativeEventFilter>
@@ -17,6 +18,10 @@ namespace {
 
 constexpr int noDisplayStatus = 1;
 
+// What is said of the display comes before any application object exists: its texts are
+// translated through `translations` directly.
+constexpr char displayContext[] = "Display";
+
 // Why no connection to the X display `name` can be made, or nothing when one can.
 std::optional<const char*> x11ConnectionProblem(const QString& name)
 {
@@ -25,9 +30,9 @@ std::optional<const char*> x11ConnectionProblem(const QString& name)
     xcb_disconnect(connection);
     switch (error) {
     case 0: return std::nullopt;
-    case XCB_CONN_CLOSED_PARSE_ERR: return "that is not the name of a display";
-    case XCB_CONN_CLOSED_INVALID_SCREEN: return "the display has no such screen";
-    default: return "no X server there accepts the connection";
+    case XCB_CONN_CLOSED_PARSE_ERR: return QT_TRANSLATE_NOOP("Display", "that is not the name of a display");
+    case XCB_CONN_CLOSED_INVALID_SCREEN: return QT_TRANSLATE_NOOP("Display", "the display has no such screen");
+    default: return QT_TRANSLATE_NOOP("Display", "no X server there accepts the connection");
     }
 }
 
@@ -42,20 +47,25 @@ bool opensOnX11(const QString& platform)
 
 // Without a display, or with one that cannot be reached, Qt would abort with advice to reinstall;
 // say plainly what is wrong instead, in one line. Gives the exit status then.
-std::optional<int> reportUnusableDisplay(int argc, char** argv, const ProgramDescription& program)
+std::optional<int> reportUnusableDisplay(int argc, char** argv, const ProgramDescription& program,
+                                         const Translations& translations)
 {
+    const QString title = QString::fromUtf8(program.title);
     const QString platform = qtOptionValue(argc, argv, u"platform").value_or(qEnvironmentVariable("QT_QPA_PLATFORM"));
     const QString display = qtOptionValue(argc, argv, u"display").value_or(qEnvironmentVariable("DISPLAY"));
     if (platform.isEmpty() && display.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr, "%s needs a graphical display: start it in a desktop session "
-                             "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n",
-                     program.title);
+        const char* message = QT_TRANSLATE_NOOP("Display", "%1 needs a graphical display: start it in a desktop "
+                                                           "session (neither DISPLAY nor WAYLAND_DISPLAY is set).");
+        std::fprintf(stderr, "%s\n", qPrintable(translations.translate(displayContext, message).arg(title)));
         return noDisplayStatus;
     }
     if (!opensOnX11(platform) || display.isEmpty())
         return std::nullopt;
     if (const std::optional<const char*> problem = x11ConnectionProblem(display)) {
-        std::fprintf(stderr, "%s cannot open the display %s: %s.\n", program.title, qPrintable(display), *problem);
+        const char* message = QT_TRANSLATE_NOOP("Display", "%1 cannot open the display %2: %3.");
+        const QString why = translations.translate(displayContext, *problem);
+        const QString said = translations.translate(displayContext, message).arg(title, display, why);
+        std::fprintf(stderr, "%s\n", qPrintable(said));
         return noDisplayStatus;
     }
     return std::nullopt;
@@ -88,9 +98,11 @@ int runProgram(int argc, char** argv, const ProgramDescription& program)
 {
     if (const std::optional<int> status = answerBeforeTheDisplay(argc, argv, program))
         return *status;
-    if (const std::optional<int> status = reportUnusableDisplay(argc, argv, program))
+    Translations translations;
+    if (const std::optional<int> status = reportUnusableDisplay(argc, argv, program, translations))
         return *status;
     QApplication application(argc, argv);
+    translations.install();
     if (const std::optional<int> status = answerCommandLine(QCoreApplication::arguments(), program))
         return *status;
     const QString title = QString::fromUtf8(program.title);

@@ -19,7 +19,10 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quaddig {
 namespace {
@@ -55,7 +58,7 @@ TEST(NoDisplay, EachProgramSaysWhatIsMissingAndEndsWithStatusOne)
 {
     for (const char* program : {KODFELD_PATH, KODFELD2_PATH}) {
         const CommandResult result =
-            run(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ") + program);
+            run(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE=en ") + program);
         EXPECT_TRUE(exitedWith(result.status, 1)) << program << " ended with wait status " << result.status;
         EXPECT_THAT(result.output, HasSubstr("needs a graphical display")) << program;
         EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << result.output;
@@ -97,8 +100,8 @@ TEST(UnreachableDisplay, EachProgramNamesItInOneLineAndEndsWithStatusOne)
     };
     for (const ProgramPath& program : programPaths) {
         for (const Case& c : cases) {
-            const CommandResult result = run("env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + c.environment + " "
-                                             + program.path + c.arguments);
+            const CommandResult result = run("env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + c.environment
+                                             + " LANGUAGE=en " + program.path + c.arguments);
             EXPECT_TRUE(exitedWith(result.status, 1)) << program.title << ", " << c.how << ": " << result.status;
             EXPECT_EQ(result.output, std::string(program.title) + " cannot open the display " + display
                                          + ": no X server there accepts the connection.\n")
@@ -126,6 +129,49 @@ TEST(BadOption, EndsWithStatusTwoInOneLineWithOrWithoutADisplay)
                 EXPECT_THAT(result.output, ::testing::StartsWith(std::string(program.binary) + ": ")) << what;
             }
         }
+    }
+}
+
+// What the programs say before their window opens follows the locale as a desktop session sets it:
+// Russian for a Russian one, English for a language without a translation. No generated system
+// locale is needed for it.
+TEST(Language, TheHelpAndTheDisplayMessagesFollowTheLocale)
+{
+    struct Texts {
+        const char* helpLine;
+        const char* noDisplay;
+        const char* unreachable;
+    };
+    const Texts russian{"  -v, --version  Показать версию и выйти.\n",
+                        "Программе Quaddig2 нужен графический дисплей: запустите её в сеансе рабочего стола (не задана "
+                        "ни переменная DISPLAY, ни WAYLAND_DISPLAY).\n",
+                        "Программа Quaddig2 не может открыть дисплей %s: ни один X-сервер там не принимает "
+                        "подключение.\n"};
+    const Texts english{"  -v, --version  Shows the version and exits.\n",
+                        "Quaddig2 needs a graphical display: start it in a desktop session (neither DISPLAY nor "
+                        "WAYLAND_DISPLAY is set).\n",
+                        "Quaddig2 cannot open the display %s: no X server there accepts the connection.\n"};
+    const std::pair<std::string, const Texts*> sessions[] = {
+        {"LANG=ru_RU.UTF-8", &russian},
+        {"LANGUAGE=ru LANG=C.UTF-8", &russian},
+        {"LC_MESSAGES=ru_RU.UTF-8 LANG=C.UTF-8", &russian},
+        {"LANG=C", &english},
+        {"LANG=de_DE.UTF-8", &english},
+        {"LC_ALL=de_DE.UTF-8 LANG=ru_RU.UTF-8", &english},
+    };
+    const std::string display = unservedDisplay();
+    for (const auto& [locale, expected] : sessions) {
+        const std::string environment = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG -u WAYLAND_DISPLAY "
+                                        "-u QT_QPA_PLATFORM -u DISPLAY "
+            + locale + ' ';
+        const CommandResult help = run(environment + KODFELD2_PATH " --help");
+        EXPECT_TRUE(exitedWith(help.status, 0)) << locale;
+        EXPECT_THAT(help.output, HasSubstr(expected->helpLine)) << locale;
+        const CommandResult noDisplay = run(environment + KODFELD2_PATH);
+        EXPECT_EQ(noDisplay.output, expected->noDisplay) << locale;
+        const CommandResult unreachable = run(environment + "DISPLAY=" + display + " " KODFELD2_PATH);
+        EXPECT_EQ(unreachable.output, QString::asprintf(expected->unreachable, display.c_str()).toStdString())
+            << locale;
     }
 }
 
@@ -214,6 +260,32 @@ TEST(HowToPlay, TheReadmeHoldsTheSameTextAsTheProgram)
     const std::string text = readFile(SOURCE_DIR "/docs/how-to-play.md");
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(section, text) << "copy docs/how-to-play.md between the markers of README.md";
+}
+
+// How to play in Russian tells the same game: the same log lines and examples, in the same order,
+// and the captions of the window as they are on the buttons. The README links it.
+TEST(HowToPlay, TheRussianTextShowsTheSameExamplesAndCaptions)
+{
+    const std::string english = readFile(SOURCE_DIR "/docs/how-to-play.md");
+    const std::string russian = readFile(SOURCE_DIR "/docs/how-to-play.ru.md");
+    ASSERT_FALSE(russian.empty());
+    const auto pieces = [](const std::string& text, const std::regex& piece) {
+        std::vector<std::string> found;
+        const auto end = std::sregex_iterator();
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), piece); match != end; ++match)
+            found.push_back(match->str());
+        return found;
+    };
+    const std::regex codeSpan("`[^`]*`");
+    const std::regex heading("\\n#+ ");
+    EXPECT_EQ(pieces(russian, codeSpan), pieces(english, codeSpan));
+    EXPECT_EQ(pieces(russian, heading), pieces(english, heading));
+    for (const char* caption : {"Б= 0  К= 0", "Б= 1  К= 2", "Б= 4  К= 0", "Custom off", "Custom on", "New game",
+                                "Random", "XXXX", "Victory!"}) {
+        EXPECT_THAT(english, HasSubstr(std::string("\"") + caption + '"'));
+        EXPECT_THAT(russian, HasSubstr(std::string("«") + caption + "»"));
+    }
+    EXPECT_THAT(readFile(SOURCE_DIR "/README.md"), HasSubstr("](docs/how-to-play.ru.md)"));
 }
 
 class FocusAtStart : public ::testing::TestWithParam<const ProgramDescription*> {

@@ -225,6 +225,12 @@ TEST_P(InstalledProgram, DesktopEntryIsValidAndStartsTheProgramWithItsIcon)
     EXPECT_TRUE(text.contains(QStringLiteral("\nExec=%1 %f\n").arg(QString::fromLatin1(GetParam().binary))));
     EXPECT_TRUE(text.contains(QStringLiteral("\nMimeType=application/x-quaddig-game;\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\nIcon=%1\n").arg(desktopId(GetParam()))));
+    // A Russian desktop shows the entry in Russian.
+    const QString title = QString::fromUtf8(GetParam().program.title);
+    EXPECT_TRUE(text.contains(QStringLiteral("\nName[ru]=%1\n").arg(title)));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nGenericName[ru]=Быки и коровы\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nComment[ru]=Компьютер разгадывает ваш загаданный код из четырёх ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nKeywords[ru]=быки и коровы;")));
 }
 
 TEST_P(InstalledProgram, MetainfoIsValidAndNamesTheEntryBinaryAndVersion)
@@ -238,6 +244,13 @@ TEST_P(InstalledProgram, MetainfoIsValidAndNamesTheEntryBinaryAndVersion)
     EXPECT_TRUE(text.contains(QStringLiteral("<binary>%1</binary>").arg(QString::fromLatin1(GetParam().binary))));
     EXPECT_TRUE(text.contains(QStringLiteral("<mediatype>application/x-quaddig-game</mediatype>")));
     EXPECT_TRUE(text.contains(QStringLiteral("<release version=\"" QUADDIG_VERSION "\" date=\"")));
+    // The software centre of a Russian desktop shows the name, the summary and the description in
+    // Russian: as many paragraphs as in English.
+    const QString title = QString::fromUtf8(GetParam().program.title);
+    EXPECT_TRUE(text.contains(QStringLiteral("<name xml:lang=\"ru\">%1</name>").arg(title)));
+    EXPECT_TRUE(text.contains(QStringLiteral("<summary xml:lang=\"ru\">Компьютер разгадывает ваш загаданный код")));
+    EXPECT_EQ(text.count(QStringLiteral("<p xml:lang=\"ru\">")), 3);
+    EXPECT_EQ(text.count(QStringLiteral("<p>")), 3 + 1) << "and the release's";
 }
 
 TEST_P(InstalledProgram, ManPageFormatsWithoutWarnings)
@@ -358,6 +371,7 @@ TEST(DebianPackage, HoldsBothProgramsAndDependsOnQtItsPluginsAndTheFont)
     const QString depends = field("Depends");
     for (const char* dependency : {"libc6", "libqt6widgets6", "libqt6gui6", "qt6-qpa-plugins", "fonts-liberation2"})
         EXPECT_TRUE(depends.contains(QString::fromLatin1(dependency))) << dependency << " in " << depends.toStdString();
+    EXPECT_EQ(field("Recommends"), QStringLiteral("qt6-translations-l10n"));
 }
 
 // Debian's own package checker finds nothing to warn of. The placeholder maintainer of a build

@@ -154,6 +154,7 @@ std::vector<std::string> VirtualDisplay::programEnvironment() const
     return {"DISPLAY=" + name_,
             "DBUS_SESSION_BUS_ADDRESS=" + bus_.address(),
             "QT_QPA_PLATFORM=xcb",
+            "LANGUAGE=en",
             "XDG_DATA_HOME=" + home_.path() + "/data",
             "XDG_CONFIG_HOME=" + home_.path() + "/config"};
 }

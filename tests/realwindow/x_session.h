@@ -71,7 +71,9 @@ public:
     explicit VirtualDisplay(int screenWidth = 1600, int screenHeight = 1200);
     const std::string& name() const { return name_; }
     // What a program needs to open its window here and use this display's bus: DISPLAY,
-    // DBUS_SESSION_BUS_ADDRESS and Qt's X11 platform; and the folders of its data and settings.
+    // DBUS_SESSION_BUS_ADDRESS and Qt's X11 platform; the folders of its data and settings; and
+    // English, the language of the window's texts that the tests look for, whatever the language
+    // of whoever runs them.
     std::vector<std::string> programEnvironment() const;
 
 private:

@@ -1,0 +1,261 @@
+// The window in the player's language: Russian where the locale asks for it, English otherwise,
+// with the captions, the log and the window's title as they are in every language.
+
+#include "window/game_texts.h"
+#include "window/main_window.h"
+#include "window/translations.h"
+
+#include "support/scripted_random.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace quaddig {
+namespace {
+
+using testing::ScriptedRandom;
+
+// The program's and Qt's translations for `locale`, in use while the object lives; the locale is
+// the default one meanwhile, as the system's would be.
+class Session {
+public:
+    explicit Session(const QLocale& locale)
+    {
+        QLocale::setDefault(locale);
+        translations_ = std::make_unique<Translations>(locale);
+        translations_->install();
+    }
+    ~Session() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    QString language() const { return translations_->language(); }
+
+private:
+    std::unique_ptr<Translations> translations_;
+};
+
+const QLocale russian(QLocale::Russian, QLocale::Russia);
+
+// The items of the menu that a right-click at `point` opens, submenus after their item.
+QStringList menuSeenAt(MainWindow& window, QPoint point)
+{
+    QStringList seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            seen << action->text();
+            if (action->menu() != nullptr)
+                for (QAction* choice : action->menu()->actions())
+                    seen << "  " + choice->text();
+        }
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, window.mapToGlobal(point));
+    QApplication::sendEvent(&window, &event);
+    QApplication::processEvents();
+    return seen;
+}
+
+QPoint cellCentre(int code)
+{
+    return {8 * (code / 100) + 14, 8 * (code % 100) + 14};
+}
+
+constexpr QPoint firstLogLine{850, 638};
+
+QString accessibleText(QObject* object, QAccessible::Text text)
+{
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(object);
+    return spoken != nullptr ? spoken->text(text) : QString();
+}
+
+// One game played the same way in each window: the secret 5071, the first guess 1234, answered
+// 0:1, its score.
+void playScriptedGame(MainWindow& window, ScriptedRandom& random)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(window.randomButton(), Qt::LeftButton);
+    window.entryField()->setText("5071");
+    random.thenDraw(1234, 10000);
+    QTest::mouseClick(window.newGameButton(), Qt::LeftButton);
+    QTest::mouseClick(window.responseButton(2), Qt::LeftButton);
+}
+
+class RussianSession : public ::testing::TestWithParam<const ProgramDescription*> {
+protected:
+    void TearDown() override
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            top->close();
+    }
+
+    Session session{russian};
+    ScriptedRandom random;
+    MainWindow window{*GetParam(), random, [] {}};
+};
+
+TEST_P(RussianSession, MenuTooltipAndSpokenNamesAreRussian)
+{
+    playScriptedGame(window, random);
+    ASSERT_EQ(session.language(), "ru");
+    const QString about = QStringLiteral("О программе %1…").arg(QString::fromUtf8(GetParam()->title));
+    const QStringList menu = menuSeenAt(window, QPoint(400, 400));
+    EXPECT_EQ(menu, QStringList({"Отменить", "Повторить", "Копировать партию", "Как играть…", about}));
+
+    const QStringList logMenu = menuSeenAt(window, firstLogLine);
+    ASSERT_GE(logMenu.size(), 2);
+    EXPECT_EQ(logMenu[0], "Изменить ответ 1");
+    const bool quaddig = GetParam()->rules.codeSet == CodeSet::distinctDigits;
+    EXPECT_EQ(logMenu[1], quaddig ? "  Б= 0  К= 0: подходят 360 кодов" : "  Б= 0  К= 0: подходят 1296 кодов");
+
+    EXPECT_EQ(window.boardToolTip(cellCentre(1234)), "1234: вычеркнут ответом 1, 0:1");
+    EXPECT_EQ(window.boardToolTip(cellCentre(5071)), "5071: в игре");
+
+    EXPECT_EQ(accessibleText(window.responseButton(7), QAccessible::Name), "1 бык, 2 коровы");
+    EXPECT_EQ(accessibleText(window.responseButton(5), QAccessible::Name), "1 бык, 0 коров");
+    EXPECT_EQ(accessibleText(window.responseButton(13), QAccessible::Name), "0 быков, 4 коровы");
+    EXPECT_EQ(accessibleText(window.entryField(), QAccessible::Name), "Загаданный код");
+    EXPECT_EQ(accessibleText(window.responseButton(7), QAccessible::Description),
+              "Ответ на догадку: 1 верная цифра на своём месте, 2 цифры не на своём месте");
+}
+
+TEST_P(RussianSession, ANoteOfNoCodeFittingIsRussian)
+{
+    playScriptedGame(window, random);
+    QTest::mouseClick(window.responseButton(12), Qt::LeftButton);
+    QTest::mouseClick(window.responseButton(1), Qt::LeftButton);
+    const QString tip = window.boardToolTip(cellCentre(5071));
+    EXPECT_TRUE(tip.contains("\nни один код не подходит к ответам. ")) << tip.toStdString();
+    EXPECT_TRUE(tip.endsWith(" Чтобы изменить его, щёлкните по журналу правой кнопкой.")) << tip.toStdString();
+}
+
+TEST_P(RussianSession, HowToPlayAndAboutAreRussianQtsButtonsToo)
+{
+    window.howToPlayAction()->trigger();
+    auto* help = window.findChild<QDialog*>("HowToPlay");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->windowTitle(), "Как играть");
+    const QString helpText = help->findChild<QTextBrowser*>()->toPlainText();
+    EXPECT_TRUE(helpText.startsWith("Как играть")) << helpText.left(80).toStdString();
+    EXPECT_TRUE(helpText.contains("Быки и коровы"));
+
+    window.aboutAction()->trigger();
+    auto* about = window.findChild<QMessageBox*>("About");
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("О программе %1").arg(QString::fromUtf8(GetParam()->title)));
+    EXPECT_TRUE(about->text().contains("«Быки и коровы», где компьютер разгадывает ваш четырёхзначный код."));
+    EXPECT_TRUE(about->text().contains("лицензии MIT"));
+    // Qt's own texts come from Qt's translations.
+    EXPECT_EQ(about->button(QMessageBox::Close)->text(), "Закрыть");
+    EXPECT_EQ(QLineEdit::tr("&Paste"), "В&ставить");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, RussianSession, ::testing::Values(&quaddigProgram(), &quaddig2Program()),
+                         [](const auto& info) { return std::string(info.param->title); });
+
+class CaptionsAndLog : public ::testing::TestWithParam<const ProgramDescription*> {};
+
+// The captions, the title and the log are the game's own texts, alike in every language: the same
+// game draws the same picture.
+TEST_P(CaptionsAndLog, StayAsTheyAreInRussian)
+{
+    ScriptedRandom englishRandom;
+    MainWindow english(*GetParam(), englishRandom, [] {});
+    playScriptedGame(english, englishRandom);
+    const Session russianSession(russian);
+    ScriptedRandom random;
+    MainWindow window(*GetParam(), random, [] {});
+    playScriptedGame(window, random);
+    EXPECT_EQ(english.undoAction()->text(), "Undo");
+    EXPECT_EQ(window.undoAction()->text(), "Отменить");
+
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8(GetParam()->title));
+    for (int number = 1; number <= MainWindow::responseButtonCount; ++number)
+        EXPECT_EQ(window.responseButton(number)->text(), english.responseButton(number)->text()) << number;
+    EXPECT_EQ(window.responseButton(7)->text(), "Б= 1  К= 2");
+    EXPECT_EQ(window.newGameButton()->text(), "New game");
+    EXPECT_EQ(window.randomButton()->text(), "Random");
+    EXPECT_EQ(window.customToggle()->text(), "Custom off");
+    QTest::mouseClick(window.customToggle(), Qt::LeftButton);
+    EXPECT_EQ(window.customToggle()->text(), "Custom on");
+    EXPECT_EQ(window.entryField()->text(), "XXXX");
+    QTest::mouseClick(english.customToggle(), Qt::LeftButton);
+    QTest::mouseClick(window.responseButton(MainWindow::responseButtonCount), Qt::LeftButton);
+    QTest::mouseClick(english.responseButton(MainWindow::responseButtonCount), Qt::LeftButton);
+    EXPECT_EQ(window.canvas().image(), english.canvas().image()) << "the board, the log and Victory! alike";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, CaptionsAndLog, ::testing::Values(&quaddigProgram(), &quaddig2Program()),
+                         [](const auto& info) { return std::string(info.param->title); });
+
+// Russian has three forms of a counted word: 1, 21 код; 2, 22 кода; 5, 11 кодов.
+TEST(PluralForms, FollowTheNumberInRussianAndInEnglish)
+{
+    struct Case {
+        int count;
+        const char* codes;
+        const char* codesFit;
+        const char* bulls;
+        const char* english;
+    };
+    const Case cases[] = {
+        {1, "1 код", "подходит 1 код", "1 бык", "1 code"},
+        {2, "2 кода", "подходят 2 кода", "2 быка", "2 codes"},
+        {5, "5 кодов", "подходят 5 кодов", "5 быков", "5 codes"},
+        {11, "11 кодов", "подходят 11 кодов", "11 быков", "11 codes"},
+        {21, "21 код", "подходит 21 код", "21 бык", "21 codes"},
+        {22, "22 кода", "подходят 22 кода", "22 быка", "22 codes"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GameTexts::likelyFixes().codes(c.count), c.english);
+        const Session russianSession(russian);
+        EXPECT_EQ(GameTexts::likelyFixes().codes(c.count), c.codes);
+        EXPECT_EQ(GameTexts::answerChoice().codesFit(c.count), c.codesFit);
+        EXPECT_EQ(QCoreApplication::translate("Spoken", "%n bull(s)", nullptr, c.count), c.bulls);
+    }
+}
+
+// A language that the program has no translation for is English throughout, Qt's texts too.
+TEST(OtherLanguages, AreEnglish)
+{
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        const Session session(locale);
+        const std::string name = locale.name().toStdString();
+        EXPECT_EQ(session.language(), "en") << name;
+        ScriptedRandom random;
+        MainWindow window(quaddigProgram(), random, [] {});
+        EXPECT_EQ(window.howToPlayAction()->text(), "How to play…") << name;
+        EXPECT_EQ(accessibleText(window.responseButton(7), QAccessible::Name), "1 bull, 2 cows") << name;
+        EXPECT_EQ(QLineEdit::tr("&Paste"), "&Paste") << name;
+        EXPECT_EQ(resourceInProgramLanguage(":/docs/how-to-play", ".md", locale), ":/docs/how-to-play.md") << name;
+    }
+}
+
+TEST(ProgramLanguage, IsTheFirstOfTheLocalesLanguagesWithATranslation)
+{
+    EXPECT_EQ(programLanguage(russian), "ru");
+    EXPECT_EQ(programLanguage(QLocale(QLocale::Russian, QLocale::Ukraine)), "ru");
+    EXPECT_EQ(programLanguage(QLocale(QLocale::English, QLocale::UnitedKingdom)), "en");
+    EXPECT_EQ(programLanguage(QLocale(QLocale::French, QLocale::France)), "en");
+    EXPECT_EQ(resourceInProgramLanguage(":/docs/how-to-play", ".md", russian), ":/docs/how-to-play.ru.md");
+}
+
+} // namespace
+} // namespace quaddig

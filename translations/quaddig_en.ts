@@ -1,0 +1,86 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>AccessibleBoard</name>
+    <message numerus="yes">
+        <location filename="../window/accessibility.cpp" line="+219"/>
+        <source>%n code(s) in play</source>
+        <translation>
+            <numerusform>%n code in play</numerusform>
+            <numerusform>%n codes in play</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GameTexts</name>
+    <message numerus="yes">
+        <location filename="../window/game_texts.cpp" line="+47"/>
+        <source>%n code(s)</source>
+        <comment>how many codes fit</comment>
+        <translation>
+            <numerusform>%n code</numerusform>
+            <numerusform>%n codes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n more change(s)</source>
+        <translation>
+            <numerusform>%n more change</numerusform>
+            <numerusform>%n more changes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n more pair(s) would also do</source>
+        <translation>
+            <numerusform>%n more pair would also do</numerusform>
+            <numerusform>%n more pairs would also do</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+18"/>
+        <source>%n code(s) fit(s)</source>
+        <translation>
+            <numerusform>%n code fits</numerusform>
+            <numerusform>%n codes fit</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message numerus="yes">
+        <location filename="../window/accessibility.cpp" line="-194"/>
+        <source>%n bull(s)</source>
+        <translation>
+            <numerusform>%n bull</numerusform>
+            <numerusform>%n bulls</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n cow(s)</source>
+        <translation>
+            <numerusform>%n cow</numerusform>
+            <numerusform>%n cows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <source>%n right digit(s)</source>
+        <translation>
+            <numerusform>%n right digit</numerusform>
+            <numerusform>%n right digits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n digit(s)</source>
+        <translation>
+            <numerusform>%n digit</numerusform>
+            <numerusform>%n digits</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,431 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>AccessibleBoard</name>
+    <message>
+        <location filename="../window/accessibility.cpp" line="+207"/>
+        <source>Board and log</source>
+        <translation>Поле и журнал</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The first game starts when the window shows</source>
+        <translation>Первая игра начнётся, когда появится окно</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Guess %1: %2.</source>
+        <comment>the guess&apos;s number and its code</comment>
+        <translation>Догадка %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n code(s) in play</source>
+        <translation>
+            <numerusform>В игре %n код</numerusform>
+            <numerusform>В игре %n кода</numerusform>
+            <numerusform>В игре %n кодов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2</source>
+        <comment>no code in play, then why</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>. Victory!</source>
+        <translation>. Победа!</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../window/command_line.cpp" line="+92"/>
+        <source>%1 %2: bulls and cows in which the computer breaks your four-digit code.</source>
+        <translation>%1 %2: «быки и коровы», где компьютер разгадывает ваш четырёхзначный код.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Лишний аргумент «%1».</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1: %2 Try &apos;%1 --help&apos;.</source>
+        <translation>%1: %2 Подробнее: «%1 --help».</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Shows this help and exits.</source>
+        <translation>Показать эту справку и выйти.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows the version and exits.</source>
+        <translation>Показать версию и выйти.</translation>
+    </message>
+</context>
+<context>
+    <name>Display</name>
+    <message>
+        <location filename="../window/program.cpp" line="+33"/>
+        <source>that is not the name of a display</source>
+        <translation>это не имя дисплея</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the display has no such screen</source>
+        <translation>у дисплея нет такого экрана</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no X server there accepts the connection</source>
+        <translation>ни один X-сервер там не принимает подключение</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 needs a graphical display: start it in a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Программе %1 нужен графический дисплей: запустите её в сеансе рабочего стола (не задана ни переменная DISPLAY, ни WAYLAND_DISPLAY).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 cannot open the display %2: %3.</source>
+        <translation>Программа %1 не может открыть дисплей %2: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>GameTexts</name>
+    <message>
+        <location filename="../window/game_texts.cpp" line="+16"/>
+        <source>%1: %2</source>
+        <comment>a board cell: the code, then its state</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not a code of this game</source>
+        <translation>не код этой игры</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in play</source>
+        <translation>в игре</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>struck out by answer %1, %2</source>
+        <comment>the answer&apos;s number and its response, such as 1:2</comment>
+        <translation>вычеркнут ответом %1, %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>answer %1 (%2, %3)</source>
+        <comment>the answer&apos;s number, its guess and its response</comment>
+        <translation>ответ %1 (%2, %3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>answer %1 (%2)</source>
+        <comment>the answer&apos;s number and its response</comment>
+        <translation>ответ %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>answer %1</source>
+        <comment>an answer described earlier in the sentence</comment>
+        <translation>ответ %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 fits with %2</source>
+        <comment>an answer, then the responses that would let codes fit</comment>
+        <translation>%1 подойдёт, если заменить его на %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 with %2</source>
+        <comment>an answer, then the responses that would let codes fit</comment>
+        <translation>%1 — на %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (%2)</source>
+        <comment>a response, then how many codes it lets fit</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> or </source>
+        <comment>before the last response of a list</comment>
+        <translation> или </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, or </source>
+        <comment>before the last answer of a list</comment>
+        <translation> или </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, and %2</source>
+        <comment>the changes named, then the count of the others</comment>
+        <translation>%1, и %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 to %2</source>
+        <comment>an answer, then the response it would change to</comment>
+        <translation>%1 на %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>two answers must change: %1 and %2 (%3)</source>
+        <translation>нужно изменить два ответа: %1 и %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>two answers must change, most likely %1 and %2 (%3)</source>
+        <translation>нужно изменить два ответа, вероятнее всего %1 и %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1; %2</source>
+        <comment>the likeliest pair, then the count of the others</comment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1.</source>
+        <comment>a sentence</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No change of one or two answers lets a code fit: take answers back with Ctrl+Z, or start a New game.</source>
+        <translation>Никакая замена одного или двух ответов не даёт подходящего кода: отмените ответы клавишами Ctrl+Z или начните новую игру кнопкой «New game».</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no code fits the answers. %1</source>
+        <translation>ни один код не подходит к ответам. %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Right-click the log to change it.</source>
+        <translation>%1 Чтобы изменить его, щёлкните по журналу правой кнопкой.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Right-click the log to change them.</source>
+        <translation>%1 Чтобы изменить их, щёлкните по журналу правой кнопкой.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n code(s)</source>
+        <comment>how many codes fit</comment>
+        <translation>
+            <numerusform>%n код</numerusform>
+            <numerusform>%n кода</numerusform>
+            <numerusform>%n кодов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n more change(s)</source>
+        <translation>
+            <numerusform>ещё %n вариант</numerusform>
+            <numerusform>ещё %n варианта</numerusform>
+            <numerusform>ещё %n вариантов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n more pair(s) would also do</source>
+        <translation>
+            <numerusform>подойдёт и ещё %n пара</numerusform>
+            <numerusform>подойдут и ещё %n пары</numerusform>
+            <numerusform>подойдут и ещё %n пар</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1: %2</source>
+        <comment>an answer&apos;s caption, then how many codes would fit</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no code fits</source>
+        <translation>не подходит ни один код</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, ends the contradiction</source>
+        <translation>%1, снимает противоречие</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, the secret&apos;s score</source>
+        <translation>%1, так отвечает загаданный код</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n code(s) fit(s)</source>
+        <translation>
+            <numerusform>подходит %n код</numerusform>
+            <numerusform>подходят %n кода</numerusform>
+            <numerusform>подходят %n кодов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <location filename="../window/help.cpp" line="+85"/>
+        <source>How to play</source>
+        <translation>Как играть</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>About %1</source>
+        <translation>О программе %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bulls and cows in which the computer breaks your four-digit code.</source>
+        <translation>«Быки и коровы», где компьютер разгадывает ваш четырёхзначный код.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copyright the Quaddig developers. Released under the MIT licence.</source>
+        <translation>© Разработчики Quaddig. Распространяется по лицензии MIT.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../window/main_window.cpp" line="+141"/>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy game</source>
+        <translation>Копировать партию</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>How to play…</source>
+        <translation>Как играть…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>About %1…</source>
+        <translation>О программе %1…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>Change answer %1</source>
+        <translation>Изменить ответ %1</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message numerus="yes">
+        <location filename="../window/accessibility.cpp" line="-205"/>
+        <source>%n bull(s)</source>
+        <translation>
+            <numerusform>%n бык</numerusform>
+            <numerusform>%n быка</numerusform>
+            <numerusform>%n быков</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n cow(s)</source>
+        <translation>
+            <numerusform>%n корова</numerusform>
+            <numerusform>%n коровы</numerusform>
+            <numerusform>%n коров</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2</source>
+        <comment>bulls, then cows</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Answers the guess: %1 in the right place, %2 in the wrong place</source>
+        <translation>Ответ на догадку: %1 на своём месте, %2 не на своём месте</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n right digit(s)</source>
+        <translation>
+            <numerusform>%n верная цифра</numerusform>
+            <numerusform>%n верные цифры</numerusform>
+            <numerusform>%n верных цифр</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>%n digit(s)</source>
+        <translation>
+            <numerusform>%n цифра</numerusform>
+            <numerusform>%n цифры</numerusform>
+            <numerusform>%n цифр</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Answers that the guess is the secret: the program writes Victory</source>
+        <translation>Ответ, что догадка и есть загаданный код: программа пишет «Victory!»</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Secret</source>
+        <translation>Загаданный код</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Up to four characters that New game scores the guesses against; XXXX while only you know the secret</source>
+        <translation>До четырёх символов, с которыми «New game» сверяет догадки; XXXX, пока загаданный код знаете только вы</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Custom on: the secret is only in your head and the log shows your answers. Custom off: the log shows each guess&apos;s score against the secret</source>
+        <translation>«Custom on»: загаданный код только у вас в голове, а журнал показывает ваши ответы. «Custom off»: журнал показывает счёт каждой догадки по загаданному коду</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Starts a new game with the secret in the entry field</source>
+        <translation>Начинает новую игру с загаданным кодом из поля ввода</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Draws a secret at random into the entry field and switches custom mode off; the game goes on</source>
+        <translation>Загадывает случайный код в поле ввода и выключает режим «Custom»; игра продолжается</translation>
+    </message>
+</context>
+</TS>

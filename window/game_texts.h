@@ -1,0 +1,22 @@
+#pragma once
+
+#include "display/answer_change.h"
+#include "display/board_description.h"
+#include "diagnosis/answer_diagnosis.h"
+
+#include <QCoreApplication>
+
+namespace quaddig {
+
+// The words of the texts that the libraries without Qt put together (the board's cells, the
+// likely fixes, the choices of a changed answer), in the program's language.
+class GameTexts {
+    Q_DECLARE_TR_FUNCTIONS(GameTexts)
+
+public:
+    static CellTexts cell();
+    static LikelyFixesTexts likelyFixes();
+    static AnswerChoiceTexts answerChoice();
+};
+
+} // namespace quaddig
