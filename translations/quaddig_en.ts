@@ -4,7 +4,7 @@
 <context>
     <name>AccessibleBoard</name>
     <message numerus="yes">
-        <location filename="../window/accessibility.cpp" line="+219"/>
+        <location filename="../window/accessibility.cpp" line="+220"/>
         <source>%n code(s) in play</source>
         <translation>
             <numerusform>%n code in play</numerusform>
@@ -51,7 +51,7 @@
 <context>
     <name>Spoken</name>
     <message numerus="yes">
-        <location filename="../window/accessibility.cpp" line="-194"/>
+        <location filename="../window/accessibility.cpp" line="-195"/>
         <source>%n bull(s)</source>
         <translation>
             <numerusform>%n bull</numerusform>
@@ -75,7 +75,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%n digit(s)</source>
         <translation>
             <numerusform>%n digit</numerusform>

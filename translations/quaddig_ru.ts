@@ -4,7 +4,7 @@
 <context>
     <name>AccessibleBoard</name>
     <message>
-        <location filename="../window/accessibility.cpp" line="+207"/>
+        <location filename="../window/accessibility.cpp" line="+208"/>
         <source>Board and log</source>
         <translation>Поле и журнал</translation>
     </message>
@@ -29,7 +29,7 @@
         </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1: %2</source>
         <comment>no code in play, then why</comment>
         <translation>%1: %2</translation>
@@ -48,12 +48,22 @@
         <translation>%1 %2: «быки и коровы», где компьютер разгадывает ваш четырёхзначный код.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
+        <source>A saved game to open.</source>
+        <translation>Сохранённая партия, которую нужно открыть.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Лишний аргумент «%1».</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+3"/>
+        <source>Either a game file or --resume, not both.</source>
+        <translation>Либо файл партии, либо --resume, но не оба сразу.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>%1: %2 Try &apos;%1 --help&apos;.</source>
         <translation>%1: %2 Подробнее: «%1 --help».</translation>
     </message>
@@ -66,6 +76,11 @@
         <location line="+1"/>
         <source>Shows the version and exits.</source>
         <translation>Показать версию и выйти.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brings back the last unfinished game.</source>
+        <translation>Возвращает последнюю незаконченную партию.</translation>
     </message>
 </context>
 <context>
@@ -94,6 +109,24 @@
         <location line="+8"/>
         <source>%1 cannot open the display %2: %3.</source>
         <translation>Программа %1 не может открыть дисплей %2: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <location filename="../window/game_file_commands.cpp" line="+17"/>
+        <source>Saved games (*.quaddig)</source>
+        <translation>Сохранённые партии (*.quaddig)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Save game</source>
+        <translation>Сохранить партию</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Open game</source>
+        <translation>Открыть партию</translation>
     </message>
 </context>
 <context>
@@ -313,7 +346,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../window/main_window.cpp" line="+141"/>
+        <location filename="../window/main_window.cpp" line="+146"/>
         <source>Undo</source>
         <translation>Отменить</translation>
     </message>
@@ -343,15 +376,52 @@
         <translation>Меню</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+1"/>
+        <location line="+244"/>
+        <source>Paste game</source>
+        <translation>Вставить партию</translation>
+    </message>
+    <message>
+        <location line="-242"/>
+        <source>Save game…</source>
+        <translation>Сохранить партию…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open game…</source>
+        <translation>Открыть партию…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Resume last game</source>
+        <translation>Продолжить последнюю партию</translation>
+    </message>
+    <message>
+        <location line="+116"/>
         <source>Change answer %1</source>
         <translation>Изменить ответ %1</translation>
+    </message>
+    <message>
+        <location line="+139"/>
+        <source>Save game</source>
+        <translation>Сохранить партию</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot save the game to %1: %2.</source>
+        <translation>Не удалось сохранить партию в %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+46"/>
+        <source>Open game</source>
+        <translation>Открыть партию</translation>
     </message>
 </context>
 <context>
     <name>Spoken</name>
     <message numerus="yes">
-        <location filename="../window/accessibility.cpp" line="-205"/>
+        <location filename="../window/accessibility.cpp" line="-207"/>
         <source>%n bull(s)</source>
         <translation>
             <numerusform>%n бык</numerusform>
@@ -389,7 +459,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%n digit(s)</source>
         <translation>
             <numerusform>%n цифра</numerusform>

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include <random>
 #include <sstream>
@@ -210,12 +211,28 @@ class RealWindowTest : public ::testing::TestWithParam<ProgramCase> {
 protected:
     void SetUp() override
     {
-        std::vector<std::string> environment = display_.programEnvironment();
-        environment.push_back(sanitizerOptions());
-        program_.emplace(std::vector<std::string>{GetParam().path}, environment);
+        startProgram({});
         client_.emplace(display_.name());
         ASSERT_TRUE(client_->waitForWindow(GetParam().caption, 60s)) << "no window captioned " << GetParam().caption;
         expectNewGamePicture("at start");
+    }
+
+    void startProgram(const std::vector<std::string>& arguments)
+    {
+        std::vector<std::string> environment = display_.programEnvironment();
+        environment.push_back(sanitizerOptions());
+        std::vector<std::string> command{GetParam().path};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        program_.emplace(command, environment);
+    }
+    // Where the programs on this display keep their data.
+    std::string dataHome() const
+    {
+        const std::string key = "XDG_DATA_HOME=";
+        for (const std::string& variable : display_.programEnvironment())
+            if (variable.starts_with(key))
+                return variable.substr(key.size());
+        return {};
     }
 
     void clickResponse(int buttonNumber) { client_->click(controlCentreX, responseCentreY(buttonNumber)); }
@@ -286,6 +303,37 @@ TEST_P(RealWindowTest, PlaysAGameWithATypedSecret)
     clickResponse(zeroBullsZeroCows);
     client_->pressKey(XK_Escape);
     expectExitWithStatusZero();
+}
+
+// The game in progress is kept after every move: Escape, then --resume, brings it back with the
+// same log and board; the kept file opens the same game when it is named on the command line.
+TEST_P(RealWindowTest, EscapeThenResumeOrTheGameFileBringsTheGameBack)
+{
+    client_->click(controlCentreX, randomCentreY);
+    client_->click(controlCentreX, newGameCentreY);
+    expectNewGamePicture("after \"New game\"");
+    clickResponse(oneBullNoCow);
+    expectFirstAnswerPicture({1, 0});
+    clickResponse(zeroBullsZeroCows);
+    const auto played = client_->waitForSteadyPicture([](const Screenshot&) { return true; });
+    ASSERT_TRUE(played);
+    client_->pressKey(XK_Escape);
+    expectExitWithStatusZero();
+
+    const std::string kept = dataHome() + '/' + GetParam().caption + "/game-in-progress.quaddig";
+    const std::string copied = dataHome() + "/game.quaddig";
+    ASSERT_TRUE(std::filesystem::copy_file(kept, copied)) << "no game kept in " << kept;
+    for (const std::string& argument : {std::string("--resume"), copied}) {
+        SCOPED_TRACE(argument);
+        startProgram({argument});
+        ASSERT_TRUE(client_->waitForWindow(GetParam().caption, 60s));
+        const auto shown = client_->waitForSteadyPicture(
+            [&](const Screenshot& shot) { return sameLeftOfControls(shot, *played); }, 20s);
+        EXPECT_TRUE(shown) << "the board and the log are not those of the game played";
+        clickResponse(zeroBullsZeroCows);
+        client_->pressKey(XK_Escape);
+        expectExitWithStatusZero();
+    }
 }
 
 TEST_P(RealWindowTest, EscapeAtStartEndsTheProgram)

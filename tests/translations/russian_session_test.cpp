@@ -117,7 +117,8 @@ TEST_P(RussianSession, MenuTooltipAndSpokenNamesAreRussian)
     ASSERT_EQ(session.language(), "ru");
     const QString about = QStringLiteral("О программе %1…").arg(QString::fromUtf8(GetParam()->title));
     const QStringList menu = menuSeenAt(window, QPoint(400, 400));
-    EXPECT_EQ(menu, QStringList({"Отменить", "Повторить", "Копировать партию", "Как играть…", about}));
+    EXPECT_EQ(menu, QStringList({"Отменить", "Повторить", "Копировать партию", "Вставить партию", "Сохранить партию…",
+                                 "Открыть партию…", "Продолжить последнюю партию", "Как играть…", about}));
 
     const QStringList logMenu = menuSeenAt(window, firstLogLine);
     ASSERT_GE(logMenu.size(), 2);
