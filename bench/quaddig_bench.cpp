@@ -107,8 +107,10 @@ public:
         game_.state().guess = Code(0);
         for (int answer = 0; answer < answerCount; ++answer) {
             const GameState& state = game_.state();
-            const bool found = state.guess == Code(5561) || state.survivorCount == 0;
-            const Response response = found ? Response{0, 0} : Response{state.scoreBulls, state.scoreCows};
+            // The guess set to 0000 keeps the score of the guess drawn before it: 0000 scores 0:0.
+            const bool found = answer > 0 && (state.guess == Code(5561) || state.survivorCount == 0);
+            const Response response =
+                found || answer == 0 ? Response{0, 0} : Response{state.scoreBulls, state.scoreCows};
             history_.beforeMove({});
             screen_.answer(response);
         }
@@ -222,15 +224,15 @@ void diagnoseMeasuredGamePlainly(benchmark::State& state, CodeSet codeSet)
 }
 
 // A change of the first answer of a 30-answer game of Quaddig2: the game played again from its start
-// with the same guesses, the answer alternating between 0:0 and 0:1.
+// with the same guesses, the answer to 0000 alternating between 1:0 (2916 codes) and 0:0 (6561).
 void changeFirstAnswer(benchmark::State& state, int answerCount)
 {
     LongGame game(1, answerCount);
-    bool oneCow = false;
+    bool oneBull = false;
     timeEachIteration(state, [] {},
                       [&] {
-                          oneCow = !oneCow;
-                          game.screen().changeAnswer(1, {0, oneCow ? 1 : 0});
+                          oneBull = !oneBull;
+                          game.screen().changeAnswer(1, {oneBull ? 1 : 0, 0});
                           benchmark::DoNotOptimize(game.canvas().takeDrawnArea());
                       });
 }
@@ -245,16 +247,16 @@ void changeFirstAnswerPlainly(benchmark::State& state, int answerCount)
     Game plainGame(rulesOf(Program::kodfeld2), random);
     PainterCanvas canvas(windowPictureSize, palette::silver);
     setUpCanvas(canvas);
-    bool oneCow = false;
+    bool oneBull = false;
     timeEachIteration(state, [] {},
                       [&] {
-                          oneCow = !oneCow;
+                          oneBull = !oneBull;
                           startNewGamePlainly(plainGame, canvas);
                           auto codes = std::vector<Code>(codesOf(CodeSet::anyDigits).begin(),
                                                          codesOf(CodeSet::anyDigits).end());
                           for (std::size_t index = 0; index < record.moves.size(); ++index) {
                               const GameMove& move = record.moves[index];
-                              const Response response = index == 0 ? Response{0, oneCow ? 1 : 0} : move.response;
+                              const Response response = index == 0 ? Response{oneBull ? 1 : 0, 0} : move.response;
                               codes = filterLiterally(codes, move.guess, {response.bulls, response.cows}, true);
                               const Code next = index + 1 < record.moves.size() ? record.moves[index + 1].guess
                                                                                 : record.openGuess;
