@@ -489,10 +489,19 @@ void MainWindow::keepGameInProgress()
     if (store_ == nullptr)
         return;
     const std::vector<GameMove>& moves = screen_.record().moves;
-    if (!moves.empty() && moves.back().kind == GameMove::Kind::victory)
+    if (!moves.empty() && moves.back().kind == GameMove::Kind::victory) {
         store_->forget();
-    else if (!moves.empty() || history_.canUndo())
-        store_->keep(screen_.record());
+        return;
+    }
+    if (moves.empty() && !history_.canUndo())
+        return;
+    // A game that cannot be kept is no reason to stop playing it: the player hears of it once.
+    const std::optional<QString> problem = store_->keep(screen_.record());
+    if (problem && !keepingProblemTold_) {
+        keepingProblemTold_ = true;
+        std::fprintf(stderr, "%s cannot keep the game in progress in %s: %s.\n", program_.title,
+                     qPrintable(QDir::toNativeSeparators(store_->filePath())), qPrintable(*problem));
+    }
 }
 
 void MainWindow::showHowToPlay()

@@ -159,6 +159,7 @@ private:
     const GameStore* store_ = nullptr;
     std::optional<GameRecord> lastUnfinishedGame_;
     std::optional<StartRequest> startRequest_;
+    bool keepingProblemTold_ = false;
 };
 
 } // namespace quaddig
