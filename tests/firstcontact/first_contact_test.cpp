@@ -324,6 +324,23 @@ TEST(Screenshots, AScriptedGameEndsInAPictureOfTheWindowWithTheVictoryText)
             blackInVictoryText += picture.pixelColor(x, y) == Qt::black;
     EXPECT_GT(blackInVictoryText, 100);
 }
+
+// The menus are windows of their own: the picture shows them only if it is taken from the screen.
+TEST(Screenshots, AGameWithAWrongAnswerEndsInAPictureOfTheLogWithTheChangeAnswerMenuBesideIt)
+{
+    QTemporaryDir folder;
+    const CommandResult result = run(std::string(SCREENSHOTS_PATH " ") + folder.path().toStdString() + " kodfeld2");
+    ASSERT_TRUE(exitedWith(result.status, 0)) << result.output;
+    const QImage picture(folder.filePath("quaddig2-change-answer.png"));
+    // The window from (600, 450) to its right and bottom edges, 362 x 437, and both menus.
+    ASSERT_GT(picture.width(), 362 + 400);
+    ASSERT_GE(picture.height(), 437);
+    int darkRightOfTheWindow = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 362; x < picture.width(); ++x)
+            darkRightOfTheWindow += qGray(picture.pixel(x, y)) < 100;
+    EXPECT_GT(darkRightOfTheWindow, 2000);
+}
 #endif
 
 } // namespace

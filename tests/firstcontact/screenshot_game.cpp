@@ -1,33 +1,55 @@
-// Plays one scripted game in each program's window on a display of its own (Xvfb), with real
+// Plays scripted games in each program's window on a display of its own (Xvfb), with real
 // clicks and key presses (XTest), and saves a screenshot of the window as PNG: the pictures of
-// the README. The draws come from a fixed seed, so the pictures change only when the window does.
+// the README. One game gives a wrong answer and ends with the menu that changes it open beside
+// the log. The draws come from a fixed seed, so the pictures change only when the window does.
 // Usage: quaddig_screenshots <folder> [kodfeld] [kodfeld2]    (both programs if none is named)
 
 #include "realwindow/x_session.h"
 
 #include "core/scoring.h"
+#include "display/game_log.h"
 #include "window/main_window.h"
+#include "window/translations.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPainter>
 #include <QPushButton>
+#include <QRect>
+#include <QRegion>
 #include <QThread>
+#include <QTimer>
 
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quaddig {
 namespace {
 
+using realwindow::ScreenRect;
 using realwindow::Screenshot;
 using realwindow::VirtualDisplay;
 using realwindow::XClient;
+
+// A game in which the answer on one turn is one that no code fits, played for a few turns; its picture
+// shows the log with the menu of that turn's log line open at "Change answer".
+struct WrongAnswer {
+    int turn;
+    int turnsPlayed;
+};
 
 struct ScriptedGame {
     const char* program;
@@ -37,14 +59,20 @@ struct ScriptedGame {
     const char* secret;
     bool customMode;
     const char* file;
+    // Without one, every answer is honest and the game ends in victory.
+    std::optional<WrongAnswer> wrongAnswer;
 };
 
 const ScriptedGame scriptedGames[] = {
-    {"kodfeld", quaddigProgram(), 9, "5071", true, "quaddig-custom-mode.png"},
-    {"kodfeld2", quaddig2Program(), 5, "3303", false, "quaddig2-typed-secret.png"},
+    {"kodfeld", quaddigProgram(), 9, "5071", true, "quaddig-custom-mode.png", std::nullopt},
+    {"kodfeld2", quaddig2Program(), 5, "3303", false, "quaddig2-typed-secret.png", std::nullopt},
+    {"kodfeld2", quaddig2Program(), 5, "3303", false, "quaddig2-change-answer.png", WrongAnswer{4, 4}},
 };
 
 constexpr int victoryButton = 14;
+// The picture of the menus starts here in the window: the right of the board, the lowest buttons
+// and the log.
+constexpr QPoint menuPictureCorner(600, 450);
 constexpr int maximumTurns = 16;
 
 void waitUntil(const std::function<bool()>& done, const char* what)
@@ -56,6 +84,37 @@ void waitUntil(const std::function<bool()>& done, const char* what)
         QThread::msleep(10);
     }
     throw std::runtime_error(std::string("timed out waiting for ") + what);
+}
+
+QImage imageOf(const Screenshot& shot)
+{
+    QImage image(shot.width(), shot.height(), QImage::Format_RGB32);
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            image.setPixel(x, y, shot.pixel(x, y).pixel());
+    return image;
+}
+
+// The middle of the log line's height, just inside the window's right edge: the menu opens there,
+// right of the log's texts, and leaves them in sight.
+QPoint pointOnLogLine(int line, int windowWidth)
+{
+    const int x = std::min(logArea.right, windowWidth) - 8;
+    std::vector<int> rows;
+    for (int y = logArea.top; y < logArea.bottom; ++y)
+        if (logLineAt(x, y) == line)
+            rows.push_back(y);
+    if (rows.empty())
+        throw std::runtime_error("no log line " + std::to_string(line));
+    return {x, (rows.front() + rows.back()) / 2};
+}
+
+int openMenuCount()
+{
+    int count = 0;
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        count += qobject_cast<const QMenu*>(widget) != nullptr && widget->isVisible();
+    return count;
 }
 
 // One game in one window, driven through the display as a person would drive it.
@@ -77,20 +136,19 @@ public:
         else
             typeSecret();
         clickButton(window_.newGameButton());
+        if (game_.wrongAnswer)
+            return playWithWrongAnswer(*game_.wrongAnswer);
         for (int turn = 0; turn < maximumTurns && guessText() != secret(); ++turn)
-            clickButton(responseButtonFor(honestAnswer()));
+            giveAnswer(honestAnswer());
         clickButton(window_.responseButton(victoryButton));
     }
 
     QImage picture()
     {
         waitUntil([&] { return steady(); }, "a steady picture");
-        const Screenshot shot = client_.capture();
-        QImage image(shot.width(), shot.height(), QImage::Format_RGB32);
-        for (int y = 0; y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x)
-                image.setPixel(x, y, shot.pixel(x, y).pixel());
-        return image;
+        if (game_.wrongAnswer)
+            return pictureOfChangeAnswerMenu(game_.wrongAnswer->turn);
+        return imageOf(client_.capture());
     }
 
 private:
@@ -107,6 +165,128 @@ private:
         waitUntil([&] { return window_.entryField()->text() == QLatin1String(game_.secret); }, "the typed secret");
     }
 
+    void playWithWrongAnswer(const WrongAnswer& wrong)
+    {
+        for (int turn = 1; turn <= wrong.turnsPlayed && guessText() != secret(); ++turn)
+            giveAnswer(turn == wrong.turn ? answerThatNoCodeFits() : honestAnswer());
+        if (window_.game().state().survivorCount != 0)
+            throw std::runtime_error("the wrong answer left codes that fit");
+    }
+
+    void giveAnswer(Response answer)
+    {
+        answers_.push_back({window_.game().state().guess, answer});
+        clickButton(responseButtonFor(answer));
+    }
+
+    // The first answer in the order of the buttons that no code fits together with the answers given.
+    Response answerThatNoCodeFits() const
+    {
+        const Code guess = window_.game().state().guess;
+        const auto fitsEveryAnswer = [&](Code code, Response answer) {
+            const auto fits = [code](Code answered, Response given) {
+                const Score score = scoreCodes(answered, code);
+                return score.bulls == given.bulls && score.cows == given.cows;
+            };
+            return fits(guess, answer)
+                && std::ranges::all_of(answers_, [&](const auto& given) { return fits(given.first, given.second); });
+        };
+        for (int number = 1; number < victoryButton; ++number) {
+            const Response answer = responseOf(window_.responseButton(number));
+            if (std::ranges::none_of(codesOf(game_.description.rules.codeSet),
+                                     [&](Code code) { return fitsEveryAnswer(code, answer); }))
+                return answer;
+        }
+        throw std::runtime_error("every answer leaves a code that fits");
+    }
+
+    // A right-click on the log line of `line` opens the menu; Down and Right open "Change answer"
+    // beside it. The menu runs an event loop of its own until it closes, so what happens while it
+    // is open runs from a timer inside that loop.
+    QImage pictureOfChangeAnswerMenu(int line)
+    {
+        QImage picture;
+        std::exception_ptr failure;
+        bool menuClosed = false;
+        QTimer menuWatch;
+        menuWatch.setInterval(20);
+        QObject::connect(&menuWatch, &QTimer::timeout, [&] {
+            if (openMenuCount() == 0)
+                return;
+            menuWatch.stop();
+            try {
+                picture = pictureOfOpenSubmenu();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            closeMenus();
+            menuClosed = true;
+        });
+        menuWatch.start();
+        const QPoint onLine = pointOnLogLine(line, window_.width());
+        client_.rightClick(onLine.x(), onLine.y());
+        waitUntil([&] { return menuClosed; }, "the menu");
+        if (failure)
+            std::rethrow_exception(failure);
+        return picture;
+    }
+
+    QImage pictureOfOpenSubmenu()
+    {
+        client_.pressKey(XK_Down);
+        client_.pressKey(XK_Right);
+        waitUntil([] { return openMenuCount() == 2; }, "the submenu");
+        const ScreenRect place = client_.place();
+        const QRect window(place.left, place.top, place.width, place.height);
+        std::vector<QRect> shown = {window};
+        for (const QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<const QMenu*>(widget) != nullptr && widget->isVisible())
+                shown.push_back(widget->geometry());
+        QRect area;
+        for (const QRect& rect : shown)
+            area |= rect;
+        area.setTopLeft(window.topLeft() + menuPictureCorner);
+        QImage picture = imageOf(steadyScreen({area.left(), area.top(), area.width(), area.height()}));
+        // The screen's own background between the window's bottom edge and the menus is left white.
+        QRegion background(area);
+        for (const QRect& rect : shown)
+            background -= rect;
+        QPainter painter(&picture);
+        for (const QRect& rect : background)
+            painter.fillRect(rect.translated(-area.topLeft()), Qt::white);
+        return picture;
+    }
+
+    Screenshot steadyScreen(const ScreenRect& area)
+    {
+        std::optional<Screenshot> previous;
+        for (int round = 0; round < 100; ++round) {
+            QThread::msleep(30);
+            QApplication::processEvents();
+            Screenshot current = client_.captureScreen(area);
+            if (previous && *previous == current)
+                return current;
+            previous = std::move(current);
+        }
+        throw std::runtime_error("the menus never held still");
+    }
+
+    // Escape closes the menu that has the keyboard, a submenu before its menu.
+    void closeMenus()
+    {
+        for (int round = 0; round < 10 && openMenuCount() > 0; ++round) {
+            const int before = openMenuCount();
+            client_.pressKey(XK_Escape);
+            try {
+                waitUntil([&] { return openMenuCount() < before; }, "a menu to close");
+            } catch (const std::runtime_error&) {
+            }
+        }
+        // Whatever Escape left open would hold the menu's event loop, and with it the program, for good.
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    }
+
     Response honestAnswer() const
     {
         const GameState& state = window_.game().state();
@@ -114,6 +294,13 @@ private:
             return {state.scoreBulls, state.scoreCows};
         const Score score = scoreByMarking(secret(), guessText());
         return {score.bulls, score.cows};
+    }
+
+    static Response responseOf(const QPushButton* button)
+    {
+        const QString caption = button->text();
+        return {caption.section(QLatin1Char('='), 1, 1).trimmed().section(QLatin1Char(' '), 0, 0).toInt(),
+                caption.section(QLatin1Char('='), 2, 2).trimmed().toInt()};
     }
 
     QPushButton* responseButtonFor(Response answer) const
@@ -156,6 +343,8 @@ private:
     MainWindow window_;
     XClient client_;
     std::optional<Screenshot> lastCapture_;
+    // Each answered guess with the answer given.
+    std::vector<std::pair<Code, Response>> answers_;
 };
 
 bool chosen(const ScriptedGame& game, int argc, char** argv)
@@ -180,12 +369,16 @@ int main(int argc, char** argv)
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     try {
-        VirtualDisplay display;
+        // Wide enough for the menus to open to the right of the window's log.
+        VirtualDisplay display(2400, 1200);
         for (const std::string& assignment : display.programEnvironment()) {
             const auto equals = assignment.find('=');
             qputenv(assignment.substr(0, equals).c_str(), QByteArray::fromStdString(assignment.substr(equals + 1)));
         }
         QApplication application(argc, argv);
+        // The plural forms of English ("1 code fits", "7 codes fit") come from its translation.
+        Translations english(QLocale(QLocale::English, QLocale::UnitedStates));
+        english.install();
         for (const ScriptedGame& game : scriptedGames) {
             if (!chosen(game, argc, argv))
                 continue;

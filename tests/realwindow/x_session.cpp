@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -345,12 +346,22 @@ std::optional<Screenshot> XClient::repaintInNewSize(Colour marker, int newWidth,
 
 void XClient::click(int clientX, int clientY)
 {
+    clickWith(Button1, clientX, clientY);
+}
+
+void XClient::rightClick(int clientX, int clientY)
+{
+    clickWith(Button3, clientX, clientY);
+}
+
+void XClient::clickWith(unsigned button, int clientX, int clientY)
+{
     int rootX = 0, rootY = 0;
     Window child = 0;
     XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), clientX, clientY, &rootX, &rootY, &child);
     XTestFakeMotionEvent(display_, -1, rootX, rootY, CurrentTime);
-    XTestFakeButtonEvent(display_, Button1, True, CurrentTime);
-    XTestFakeButtonEvent(display_, Button1, False, CurrentTime);
+    XTestFakeButtonEvent(display_, button, True, CurrentTime);
+    XTestFakeButtonEvent(display_, button, False, CurrentTime);
     XSync(display_, False);
 }
 
@@ -375,17 +386,35 @@ void XClient::typeDigits(const std::string& digits)
 
 Screenshot XClient::capture() const
 {
-    const int captureWidth = width();
-    const int captureHeight = height();
+    return captureDrawable(window_, 0, 0, width(), height());
+}
+
+Screenshot XClient::captureScreen(const ScreenRect& area) const
+{
+    // An area reaching past the screen's edges would make the server refuse the whole capture.
+    const int screenWidth = DisplayWidth(display_, DefaultScreen(display_));
+    const int screenHeight = DisplayHeight(display_, DefaultScreen(display_));
+    const int left = std::clamp(area.left, 0, screenWidth);
+    const int top = std::clamp(area.top, 0, screenHeight);
+    const int right = std::clamp(area.left + area.width, left, screenWidth);
+    const int bottom = std::clamp(area.top + area.height, top, screenHeight);
+    return captureDrawable(DefaultRootWindow(display_), left, top, right - left, bottom - top);
+}
+
+Screenshot XClient::captureDrawable(unsigned long drawable, int left, int top, int captureWidth,
+                                    int captureHeight) const
+{
     XImage* image = captureWidth > 0 && captureHeight > 0
-        ? XGetImage(display_, window_, 0, 0, unsigned(captureWidth), unsigned(captureHeight), AllPlanes, ZPixmap)
+        ? XGetImage(display_, drawable, left, top, unsigned(captureWidth), unsigned(captureHeight), AllPlanes,
+                    ZPixmap)
         : nullptr;
     if (image == nullptr)
         return Screenshot(0, 0, {});
     std::vector<std::uint32_t> pixels(std::size_t(captureWidth) * std::size_t(captureHeight));
     const bool plainRows = image->bits_per_pixel == 32 && image->byte_order == LSBFirst;
     for (int y = 0; y < captureHeight; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(image->data + std::ptrdiff_t(y) * image->bytes_per_line);
+        const char* rowStart = image->data + std::ptrdiff_t(y) * image->bytes_per_line;
+        const auto* row = reinterpret_cast<const std::uint32_t*>(rowStart);
         for (int x = 0; x < captureWidth; ++x)
             pixels[std::size_t(y) * std::size_t(captureWidth) + std::size_t(x)] =
                 (plainRows ? row[x] : std::uint32_t(XGetPixel(image, x, y))) & 0xffffffu;

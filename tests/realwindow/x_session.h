@@ -83,7 +83,7 @@ private:
     SessionBus bus_;
 };
 
-// One screenshot of a window's client area.
+// One screenshot of a window's client area, or of an area of the screen.
 class Screenshot {
 public:
     Screenshot(int width, int height, std::vector<std::uint32_t> pixels)
@@ -147,10 +147,14 @@ public:
     void killClient();
 
     void click(int clientX, int clientY);
+    void rightClick(int clientX, int clientY);
     void pressKey(unsigned long keySymbol, unsigned long heldModifierSymbol = 0);
     void typeDigits(const std::string& digits);
 
     Screenshot capture() const;
+    // What the screen shows in `area`, whichever windows show it: the window with the menus and
+    // other popups that stand over it or beside it.
+    Screenshot captureScreen(const ScreenRect& area) const;
     // The window as the program paints all of it anew from what it keeps: the server fills the
     // window with `marker` and gives it a new size, and with it a new backing store to paint
     // (an expose alone would only show again what Qt keeps of the screen); the window once it
@@ -174,6 +178,8 @@ public:
 
 private:
     static void pauseBriefly();
+    void clickWith(unsigned button, int clientX, int clientY);
+    Screenshot captureDrawable(unsigned long drawable, int left, int top, int width, int height) const;
     std::optional<unsigned long> findWindow(const std::string& caption) const;
     std::string windowCaption(unsigned long window) const;
 
