@@ -81,6 +81,16 @@ void walkArguments(const QStringList& arguments, QtVisitor visit, OtherVisitor o
     }
 }
 
+// "random, mean or minimax".
+QString strategyList()
+{
+    QStringList names;
+    for (const StrategyNames& each : strategyNames)
+        names << QString::fromUtf8(each.name);
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
 class ProgramCommandLine {
 public:
     ProgramCommandLine(const QStringList& arguments, const ProgramDescription& program) : program_(program)
@@ -90,14 +100,25 @@ public:
                 .arg(QString::fromUtf8(program.title), QString::fromLatin1(programVersion)));
         parser_.addOption(help_);
         parser_.addOption(version_);
+        parser_.addOption(strategy_);
         parsed_ = parser_.parse(arguments);
         if (parsed_ && !parser_.positionalArguments().isEmpty()) {
             parsed_ = false;
             error_ = QStringLiteral("Unexpected argument '%1'.").arg(parser_.positionalArguments().constFirst());
+        } else if (parsed_ && parser_.isSet(strategy_) && !strategy()) {
+            parsed_ = false;
+            error_ = QStringLiteral("Unknown strategy '%1': choose %2.")
+                         .arg(parser_.value(strategy_), strategyList());
         } else if (!parsed_) {
             error_ = parser_.errorText();
         }
         executable_ = arguments.isEmpty() ? QString() : QFileInfo(arguments.constFirst()).fileName();
+    }
+
+    // The strategy that the command line chooses, if it chooses one that exists.
+    std::optional<StrategyKind> strategy() const
+    {
+        return parser_.isSet(strategy_) ? strategyNamed(parser_.value(strategy_).toStdString()) : std::nullopt;
     }
 
     bool endsTheProgram() const { return !parsed_ || parser_.isSet(help_) || parser_.isSet(version_); }
@@ -124,6 +145,11 @@ private:
     QCommandLineOption help_{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help and exits.")};
     QCommandLineOption version_{{QStringLiteral("v"), QStringLiteral("version")},
                                 QStringLiteral("Shows the version and exits.")};
+    QCommandLineOption strategy_{QStringLiteral("strategy"),
+                                 QStringLiteral("Guesses with <strategy>, for this run: random (the program's own, a "
+                                                "random code in play), mean (fewest guesses on average) or minimax "
+                                                "(fewest guesses at worst). Without it, the choice made in the menu."),
+                                 QStringLiteral("strategy")};
     QCommandLineParser parser_;
     bool parsed_ = false;
     QString error_;
@@ -148,6 +174,11 @@ std::optional<int> answerBeforeTheDisplay(int argc, char** argv, const ProgramDe
 std::optional<int> answerCommandLine(const QStringList& arguments, const ProgramDescription& program)
 {
     return ProgramCommandLine(arguments, program).answer();
+}
+
+std::optional<StrategyKind> strategyOnCommandLine(const QStringList& arguments, const ProgramDescription& program)
+{
+    return ProgramCommandLine(arguments, program).strategy();
 }
 
 std::optional<QString> qtOptionValue(int argc, char** argv, QStringView option)

@@ -261,7 +261,7 @@ TEST_P(Commands, ARightClickOnTheBoardOrTheLogOpensTheMenu)
         QApplication::sendEvent(window.childAt(place.point) ? window.childAt(place.point) : &window, &event);
         QApplication::processEvents();
         const QString about = QStringLiteral("About %1…").arg(QString::fromUtf8(GetParam()->title));
-        const QStringList menu{"Undo (off)", "Redo (off)", "Copy game", "How to play…", about};
+        const QStringList menu{"Undo (off)", "Redo (off)", "Copy game", "Guessing", "Statistics…", "How to play…", about};
         EXPECT_EQ(seen, place.opensMenu ? menu : QStringList()) << place.point.x() << ',' << place.point.y();
     }
 }
@@ -358,7 +358,7 @@ TEST_P(Commands, ChangingAWrongAnswerEndsTheContradictionAndOneUndoTakesTheChang
 TEST_P(Commands, TheMenuKeyAndShiftF10OpenTheMenuWhereverTheFocusIs)
 {
     const QString about = QStringLiteral("About %1…").arg(QString::fromUtf8(GetParam()->title));
-    const QStringList menu{"Undo", "Redo (off)", "Copy game", "How to play…", about};
+    const QStringList menu{"Undo", "Redo (off)", "Copy game", "Guessing", "Statistics…", "How to play…", about};
     answer(2);
     QWidget* const focusPlaces[] = {window.responseButton(2), window.responseButton(1), window.entryField(),
                                     window.customToggle(), window.randomButton(), nullptr};
