@@ -10,8 +10,8 @@
 namespace quaddig {
 namespace {
 
-// Above this many scorings of a code against a guess, a pick off the tree weighs only the codes in
-// play as guesses.
+// How many scorings of a code in play against a guess a pick off the tree may take: a few
+// milliseconds.
 constexpr long oneStepScoringLimit = 2'000'000;
 
 class TreeGuessPicker final : public GuessPicker {
@@ -27,13 +27,24 @@ public:
             return std::nullopt;
         if (const std::optional<Code> guess = decisionTree(kind_, set_).guessFor(inPlay))
             return guess;
-        // Every code of the game is weighed as a guess, or only the codes in play where there are many.
-        const auto everyCode = codesOf(set_);
-        const bool weighEveryCode = long(everyCode.size()) * long(inPlay.size()) <= oneStepScoringLimit;
-        return oneStepGuess(kind_, weighEveryCode ? everyCode : inPlay, inPlay);
+        return oneStepGuess(kind_, guessesToWeigh(inPlay), inPlay);
     }
 
 private:
+    // Every code of the game, where there is time to weigh them all within a frame; else codes in
+    // play, spread evenly over them, as many as there is time for.
+    std::vector<Code> guessesToWeigh(std::span<const Code> inPlay) const
+    {
+        const auto everyCode = codesOf(set_);
+        if (long(everyCode.size()) * long(inPlay.size()) <= oneStepScoringLimit)
+            return {everyCode.begin(), everyCode.end()};
+        const std::size_t count = std::clamp<std::size_t>(std::size_t(oneStepScoringLimit) / inPlay.size(), 1, inPlay.size());
+        std::vector<Code> guesses;
+        for (std::size_t index = 0; index < count; ++index)
+            guesses.push_back(inPlay[index * inPlay.size() / count]);
+        return guesses;
+    }
+
     StrategyKind kind_;
     CodeSet set_;
 };
