@@ -1,14 +1,15 @@
 // Works out a strategy's decision tree offline and prints it in the text form that strategy/data
 // holds.
 //
-//   quaddig_tree_builder quaddig|quaddig2 mean|minimax [WORST] [WIDTHS]
+//   quaddig_tree_builder quaddig|quaddig2 mean|minimax [WORST] [WIDTHS] [SLOPE]
 //
 // minimax: at every set of codes in play, the guess whose largest part is smallest; among those a
 // code in play, then the lowest code (oneStepGuess). A few seconds.
 // mean: a search for the fewest guesses in all, every game within WORST guesses. At each set it
 // ranks the guesses by an estimate of the guesses their parts will need, tries the best few
-// (WIDTHS: how many at each depth, e.g. 1,12,6,3,2,1) by working out their parts' trees the same
-// way, and keeps the best. Guesses that the symmetries of the guesses made so far (positions and
+// (WIDTHS: how many at each depth, e.g. 1,4,4,4,4,4,4) by working out their parts' trees the same
+// way, and keeps the best. The estimate of a part of n codes is n (1 + SLOPE ln n) guesses; 0.8
+// ranked best among the values tried. Guesses that the symmetries of the guesses made so far (positions and
 // digits permuted alike) turn into each other are tried once.
 
 #include "strategy/decision_tree.h"
@@ -145,19 +146,20 @@ long lowerBound(long size)
     return total;
 }
 
-// An estimate of the guesses that a part of `size` codes will need in all, for ranking guesses.
-double estimatedCost(int size)
+// An estimate of the guesses that a part of `size` codes will need in all, for ranking guesses:
+// each code one guess more than those it takes to tell the part's codes apart, about
+// slope * ln(size).
+double estimatedCost(int size, double slope)
 {
     if (size <= 2)
         return size == 2 ? 3.0 : double(size);
-    static const double slope = std::getenv("SLOPE") ? std::atof(std::getenv("SLOPE")) : 0.5;
     return size * (1.0 + slope * std::log(double(size)));
 }
 
 class Searcher {
 public:
-    Searcher(CodeSet set, int worst, std::vector<int> widths)
-        : codes_(codesOf(set)), table_(codes_), worst_(worst), widths_(std::move(widths))
+    Searcher(CodeSet set, int worst, std::vector<int> widths, double slope)
+        : codes_(codesOf(set)), table_(codes_), worst_(worst), widths_(std::move(widths)), slope_(slope)
     {
     }
 
@@ -172,11 +174,8 @@ public:
             return guessesLeft >= 2 ? Result{3, nullptr} : Result{};
         if (guessesLeft < 2 || lowerBound(size) >= bound)
             return {};
-        std::vector<Candidate> candidates = rankedCandidates(inPlay, history);
-        const std::size_t width =
-            greedy_ ? 1 : std::size_t(widths_[std::size_t(std::min(depth, int(widths_.size()) - 1))]);
-        if (width > 1 && depth < pilotDepth_)
-            rankByGreedyTrees(candidates, inPlay, history);
+        const std::vector<Candidate> candidates = rankedCandidates(inPlay, history);
+        const std::size_t width = std::size_t(widths_[std::size_t(std::min(depth, int(widths_.size()) - 1))]);
         Result best;
         best.cost = bound;
         std::size_t tried = 0;
@@ -269,7 +268,7 @@ private:
             bool splits = true;
             for (int response = 0; response < winningResponse; ++response) {
                 splits = splits && sizes[std::size_t(response)] < int(inPlay.size());
-                estimate += estimatedCost(sizes[std::size_t(response)]);
+                estimate += estimatedCost(sizes[std::size_t(response)], slope_);
             }
             if (splits)
                 candidates.push_back({guess, estimate});
@@ -277,20 +276,6 @@ private:
         std::stable_sort(candidates.begin(), candidates.end(),
                          [](const Candidate& a, const Candidate& b) { return a.estimate < b.estimate; });
         return candidates;
-    }
-
-    // The first candidates ranked again by the guesses that a tree of best-estimate guesses below
-    // them needs: a far better guide than the estimate, at the price of building those trees.
-    void rankByGreedyTrees(std::vector<Candidate>& candidates, const std::vector<Index>& inPlay,
-                           std::vector<Code>& history)
-    {
-        const std::size_t count = std::min(candidates.size(), pilotCount_);
-        greedy_ = true;
-        for (std::size_t index = 0; index < count; ++index)
-            candidates[index].estimate = double(solveWith(candidates[index].guess, inPlay, history, infeasible).cost);
-        greedy_ = false;
-        std::stable_sort(candidates.begin(), candidates.begin() + std::ptrdiff_t(count),
-                         [](const Candidate& a, const Candidate& b) { return a.estimate < b.estimate; });
     }
 
     Result solveWith(Index guess, const std::vector<Index>& inPlay, std::vector<Code>& history, long bound)
@@ -329,9 +314,7 @@ private:
     ResponseTable table_;
     int worst_;
     std::vector<int> widths_;
-    int pilotDepth_ = std::getenv("PILOTDEPTH") ? std::atoi(std::getenv("PILOTDEPTH")) : 0;
-    std::size_t pilotCount_ = std::getenv("PILOT") ? std::size_t(std::atoi(std::getenv("PILOT"))) : 0;
-    bool greedy_ = false;
+    double slope_;
 };
 
 std::vector<int> parseWidths(const char* text)
@@ -353,15 +336,17 @@ int main(int argc, char** argv)
     using namespace quaddig;
     if (argc < 3 || (std::strcmp(argv[1], "quaddig") != 0 && std::strcmp(argv[1], "quaddig2") != 0)
         || (std::strcmp(argv[2], "mean") != 0 && std::strcmp(argv[2], "minimax") != 0)) {
-        std::fprintf(stderr, "usage: %s quaddig|quaddig2 mean|minimax [WORST] [WIDTHS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s quaddig|quaddig2 mean|minimax [WORST] [WIDTHS] [SLOPE]\n", argv[0]);
         return 2;
     }
     const bool distinct = std::strcmp(argv[1], "quaddig") == 0;
     const CodeSet set = distinct ? CodeSet::distinctDigits : CodeSet::anyDigits;
     const int worst = argc > 3 ? std::atoi(argv[3]) : 7;
-    const std::vector<int> widths = parseWidths(argc > 4 ? argv[4] : "1");
+    const char* widthsText = argc > 4 ? argv[4] : "1";
+    const std::vector<int> widths = parseWidths(widthsText);
+    const double slope = argc > 5 ? std::atof(argv[5]) : 0.8;
     const auto start = std::chrono::steady_clock::now();
-    Searcher searcher(set, worst, widths);
+    Searcher searcher(set, worst, widths, slope);
     std::vector<Index> everyCode(searcher.codeCount());
     std::iota(everyCode.begin(), everyCode.end(), Index(0));
     std::vector<Code> history;
@@ -374,9 +359,11 @@ int main(int argc, char** argv)
     }
     std::string text;
     searcher.write(*result.tree, 0, text);
-    std::printf("# %s, %s: %ld guesses for %zu secrets (%.4f on average); built with worst %d, widths %s in %.0f s\n",
-                argv[1], argv[2], result.cost, searcher.codeCount(), double(result.cost) / double(searcher.codeCount()),
-                worst, argc > 4 ? argv[4] : "1", seconds.count());
+    std::printf("# %s, %s: %ld guesses for %zu secrets (%.4f on average)", argv[1], argv[2], result.cost,
+                searcher.codeCount(), double(result.cost) / double(searcher.codeCount()));
+    if (std::strcmp(argv[2], "mean") == 0)
+        std::printf("; built with worst %d, widths %s, slope %.2f", worst, widthsText, slope);
+    std::printf(" in %.0f s\n", seconds.count());
     std::fputs(text.c_str(), stdout);
     return 0;
 }

@@ -45,8 +45,8 @@ public:
     int readNode(Nodes& nodes, std::span<const Code> inPlay, int depth)
     {
         if (next_ >= lines_.size())
-            throw std::runtime_error("the tree ends before the part of " + std::to_string(inPlay.size()) + " codes at depth "
-                                     + std::to_string(depth));
+            throw std::runtime_error("the tree ends before the part of " + std::to_string(inPlay.size())
+                                     + " codes at depth " + std::to_string(depth));
         const TextLine& line = lines_[next_++];
         const auto fail = [&line](const std::string& what) {
             throw std::runtime_error("line " + std::to_string(line.number) + ": " + what);

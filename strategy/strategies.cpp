@@ -38,7 +38,8 @@ private:
         const auto everyCode = codesOf(set_);
         if (long(everyCode.size()) * long(inPlay.size()) <= oneStepScoringLimit)
             return {everyCode.begin(), everyCode.end()};
-        const std::size_t count = std::clamp<std::size_t>(std::size_t(oneStepScoringLimit) / inPlay.size(), 1, inPlay.size());
+        const std::size_t count =
+            std::clamp<std::size_t>(std::size_t(oneStepScoringLimit) / inPlay.size(), 1, inPlay.size());
         std::vector<Code> guesses;
         for (std::size_t index = 0; index < count; ++index)
             guesses.push_back(inPlay[index * inPlay.size() / count]);

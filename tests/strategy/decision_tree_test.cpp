@@ -50,11 +50,14 @@ TEST_P(ShippedTrees, FindTheirGuessFromTheCodesInPlay)
     EXPECT_GT(nodes, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ShippedTrees,
-                         ::testing::Values(ShippedTree{"QuaddigMean", StrategyKind::mean, CodeSet::distinctDigits, 26352, 7},
-                                           ShippedTree{"QuaddigMinimax", StrategyKind::minimax, CodeSet::distinctDigits, 27139, 7},
-                                           ShippedTree{"Quaddig2Mean", StrategyKind::mean, CodeSet::anyDigits, 56203, 8},
-                                           ShippedTree{"Quaddig2Minimax", StrategyKind::minimax, CodeSet::anyDigits, 58103, 7}),
+const ShippedTree shippedTrees[] = {
+    {"QuaddigMean", StrategyKind::mean, CodeSet::distinctDigits, 26332, 7},
+    {"QuaddigMinimax", StrategyKind::minimax, CodeSet::distinctDigits, 27139, 7},
+    {"Quaddig2Mean", StrategyKind::mean, CodeSet::anyDigits, 55937, 8},
+    {"Quaddig2Minimax", StrategyKind::minimax, CodeSet::anyDigits, 58103, 7},
+};
+
+INSTANTIATE_TEST_SUITE_P(, ShippedTrees, ::testing::ValuesIn(shippedTrees),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The minimax trees are their rule worked out again: at every set they store, the guess with the
