@@ -134,10 +134,11 @@ TEST(BadStrategy, NamesTheStrategiesInOneLineAndEndsWithStatusTwo)
 {
     for (const ProgramPath& program : programPaths) {
         for (const char* arguments : {" --strategy best", " --strategy=Mean", " --strategy"}) {
-            const CommandResult result = run("env -u WAYLAND_DISPLAY -u DISPLAY -u QT_QPA_PLATFORM " + std::string(program.path)
-                                             + arguments);
+            const CommandResult result =
+                run("env -u WAYLAND_DISPLAY -u DISPLAY -u QT_QPA_PLATFORM " + std::string(program.path) + arguments);
             EXPECT_TRUE(exitedWith(result.status, 2)) << program.binary << arguments << ": " << result.output;
-            EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << arguments << ": " << result.output;
+            EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1)
+                << arguments << ": " << result.output;
             EXPECT_THAT(result.output, ::testing::StartsWith(std::string(program.binary) + ": ")) << arguments;
         }
         const CommandResult unknown = run(std::string(program.path) + " --strategy best");
