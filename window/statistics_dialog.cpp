@@ -87,7 +87,9 @@ QDialog* showStatistics(QWidget* gameWindow, const GameRules& rules, StrategyKin
     progress->setRange(0, int(chunks.size()));
     auto* watcher = new QFutureWatcher<GuessCounts>(progress);
     QObject::connect(watcher, &QFutureWatcherBase::progressValueChanged, progress, &QProgressDialog::setValue);
+    // Cancelled, nothing is shown, even when the last chunk ended just before.
     QObject::connect(progress, &QProgressDialog::canceled, watcher, [watcher, progress] {
+        QObject::disconnect(watcher, nullptr, progress, nullptr);
         watcher->cancel();
         progress->close();
     });

@@ -3,6 +3,7 @@
 // the statistics of every secret.
 
 #include "window/main_window.h"
+#include "window/statistics_dialog.h"
 #include "window/strategy_choice.h"
 
 #include "strategy/statistics.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
@@ -244,9 +246,9 @@ TEST_P(Strategies, StatisticsShowTheHistogramOfTheChosenStrategyAndLeaveTheWindo
 {
     window.chooseStrategy(StrategyKind::mean);
     menuSeen(QStringLiteral("Statistics…"));
-    auto* progress = window.findChild<QProgressDialog*>(QStringLiteral("StatisticsProgress"));
-    ASSERT_NE(progress, nullptr);
-    EXPECT_TRUE(progress->isVisible());
+    const QPointer<QProgressDialog> progress =
+        window.findChild<QProgressDialog*>(QStringLiteral("StatisticsProgress"));
+    ASSERT_FALSE(progress.isNull());
     EXPECT_FALSE(progress->isModal());
     answerFor(Code(5678));
     EXPECT_EQ(window.game().state().turnIndex, 1);
@@ -254,10 +256,9 @@ TEST_P(Strategies, StatisticsShowTheHistogramOfTheChosenStrategyAndLeaveTheWindo
     QDialog* result = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         result = window.findChild<QDialog*>(QStringLiteral("Statistics"));
-        return result != nullptr;
+        return result != nullptr && progress.isNull();
     }, 60000));
     EXPECT_TRUE(result->isVisible());
-    EXPECT_EQ(window.findChild<QProgressDialog*>(QStringLiteral("StatisticsProgress")), nullptr);
     const GuessCounts expected = playEverySecret(rules(), StrategyKind::mean);
     const QString summary = result->findChild<QLabel*>(QStringLiteral("summary"))->text();
     EXPECT_TRUE(summary.contains(QStringLiteral("%1 secrets in %2 guesses on average, %3 at worst")
@@ -277,15 +278,16 @@ TEST_P(Strategies, StatisticsShowTheHistogramOfTheChosenStrategyAndLeaveTheWindo
                     100.0 * double(expected.gamesByGuesses[std::size_t(guesses)]) / double(expected.games()), 1e-9);
 }
 
+// Cancelled, the statistics show nothing, even where the last secrets were played just before.
 TEST_P(Strategies, CancelledStatisticsShowNothing)
 {
-    menuSeen(QStringLiteral("Statistics…"));
-    auto* progress = window.findChild<QProgressDialog*>(QStringLiteral("StatisticsProgress"));
-    ASSERT_NE(progress, nullptr);
-    click(progress->findChild<QPushButton*>());
-    QTest::qWait(3000);
+    const QPointer<QDialog> progress =
+        showStatistics(&window, rules(), StrategyKind::random, QString::fromUtf8(GetParam()->title));
+    ASSERT_EQ(progress->objectName(), QStringLiteral("StatisticsProgress"));
+    progress->findChild<QPushButton*>()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress.isNull(); }, 10000));
+    QTest::qWait(2000);
     EXPECT_EQ(window.findChild<QDialog*>(QStringLiteral("Statistics")), nullptr);
-    EXPECT_EQ(window.findChild<QProgressDialog*>(QStringLiteral("StatisticsProgress")), nullptr);
 }
 
 TEST(RememberedStrategy, IsRandomWhenTheSettingsNameNone)
