@@ -8,7 +8,8 @@
 # make soak [SOAK_EVENTS=n SOAK_SEED=s]  -- the long random play of both programs (a million events)
 # make leaks                   -- start each program in a real window, end it with Escape, under LeakSanitizer
 # make bench                   -- the benchmarks (not part of make test)
-# make strategy                -- the program's strategy played against every secret
+# make strategy                -- every strategy of both programs played against every secret; draws
+#                                 docs/strategies.png
 # make package                 -- the Debian package, build/quaddig_<version>_<arch>.deb
 # make screenshots             -- plays a scripted game in each program on Xvfb and saves docs/*.png
 # make translations [NEW_LANGUAGE=de]  -- brings translations/*.ts up to date with the sources
@@ -85,7 +86,7 @@ bench: setup $(BUILD_DIR)/CMakeCache.txt
 
 strategy: setup $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target quaddig_strategy
-	$(BUILD_DIR)/bin/quaddig_strategy
+	$(BUILD_DIR)/bin/quaddig_strategy docs/strategies.png
 
 package: build
 	cmake --build $(BUILD_DIR) --target package

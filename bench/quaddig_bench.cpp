@@ -1,6 +1,7 @@
 #include "measured_moves.h"
 #include "painter_canvas.h"
 #include "literal_scoring.h"
+#include "measured_strategies.h"
 #include "plain_diagnosis.h"
 
 #include "core/game.h"
@@ -9,6 +10,8 @@
 #include "display/game_screen.h"
 #include "display/move_history.h"
 #include "display/palette.h"
+#include "strategy/partition.h"
+#include "strategy/statistics.h"
 #include "window/image_canvas.h"
 #include "window/main_window.h"
 
@@ -268,6 +271,71 @@ void changeFirstAnswerPlainly(benchmark::State& state, int answerCount)
 }
 
 // The targets of a measured path against its plain way.
+struct StrategyCase {
+    StrategyKind kind;
+    Program program;
+};
+
+std::string nameOf(StrategyCase strategy)
+{
+    return std::string(namesOf(strategy.kind).name) + ' ' + std::string(nameOf(strategy.program));
+}
+
+// A strategy's pick at its worst turn: the most codes in play that its tree's lookup walks.
+void pickAtWorstTurn(benchmark::State& state, StrategyCase strategy)
+{
+    const GameRules& rules = rulesOf(strategy.program);
+    const GameState turn = worstTurn(strategy.kind, rules);
+    const GuessPicker& picker = *guessPickerFor(strategy.kind, rules.codeSet);
+    timeEachIteration(state, [] {}, [&] { benchmark::DoNotOptimize(picker.nextGuess(turn)); });
+    state.counters["in play"] = turn.candidateCount;
+}
+
+void pickAtWorstTurnPlainly(benchmark::State& state, StrategyCase strategy)
+{
+    const GameRules& rules = rulesOf(strategy.program);
+    const GameState turn = worstTurn(strategy.kind, rules);
+    const auto inPlay = turn.candidateList.firstSlots(turn.candidateCount);
+    timeEachIteration(state, [] {},
+                      [&] { benchmark::DoNotOptimize(pickPlainly(strategy.kind, codesOf(rules.codeSet), inPlay)); });
+    state.counters["in play"] = turn.candidateCount;
+}
+
+// A pick where the codes in play are no set of the tree: the most that Quaddig2 can have, 0000
+// answered 0:0.
+void pickOffTheTree(benchmark::State& state, StrategyKind kind)
+{
+    const auto parts = partition(Code(0), codesOf(CodeSet::anyDigits));
+    GameState turn(10000);
+    turn.candidateList.setFirstSlots(parts[0]);
+    turn.candidateCount = int(parts[0].size());
+    const GuessPicker& picker = *guessPickerFor(kind, CodeSet::anyDigits);
+    timeEachIteration(state, [] {}, [&] { benchmark::DoNotOptimize(picker.nextGuess(turn)); });
+    state.counters["in play"] = turn.candidateCount;
+}
+
+// Every secret played with the strategy on one thread, as make strategy and the tests play them.
+void statisticsOfEverySecret(benchmark::State& state, StrategyCase strategy)
+{
+    const GameRules& rules = rulesOf(strategy.program);
+    timeEachIteration(state, [] {}, [&] { benchmark::DoNotOptimize(playEverySecret(rules, strategy.kind)); });
+}
+
+// The plain way would take hours for every secret: it plays every 1008th and counts the time of
+// all of them by that share.
+void statisticsOfEverySecretPlainly(benchmark::State& state, StrategyCase strategy)
+{
+    constexpr std::size_t sampleStep = 1008;
+    const CodeSet set = rulesOf(strategy.program).codeSet;
+    const auto secrets = codesOf(set);
+    for (auto _ : state) {
+        const double start = threadSeconds();
+        for (std::size_t index = 0; index < secrets.size(); index += sampleStep)
+            benchmark::DoNotOptimize(playPlainly(strategy.kind, set, secrets[index]));
+        state.SetIterationTime((threadSeconds() - start) * double(sampleStep));
+    }
+}
+
 struct Target {
     double maxMicroseconds;
     double minRatio;
@@ -307,6 +375,15 @@ void registerBenchmarks()
     for (Program program : {Program::kodfeld, Program::kodfeld2})
         registerPair("bk3 " + std::string(nameOf(program)), startNewGame, startNewGameWithPainter, program,
                      newGameTarget);
+    constexpr Target pickTarget{16667, 10};
+    constexpr Target statisticsTarget{5'000'000, 10};
+    for (StrategyKind kind : {StrategyKind::mean, StrategyKind::minimax})
+        for (Program program : {Program::kodfeld, Program::kodfeld2})
+            registerPair("pick at the worst turn " + nameOf(StrategyCase{kind, program}), pickAtWorstTurn,
+                         pickAtWorstTurnPlainly, StrategyCase{kind, program}, pickTarget);
+    registerPair("statistics of every secret " + nameOf(StrategyCase{StrategyKind::mean, Program::kodfeld}),
+                 statisticsOfEverySecret, statisticsOfEverySecretPlainly,
+                 StrategyCase{StrategyKind::mean, Program::kodfeld}, statisticsTarget);
     registerPair("diagnosis kodfeld2, 30 answers, 2 wrong", diagnoseMeasuredGame, diagnoseMeasuredGamePlainly,
                  CodeSet::anyDigits, diagnosisTarget);
     registerPair("change answer 1, kodfeld2, 30 answers", changeFirstAnswer, changeFirstAnswerPlainly, 30,
@@ -323,6 +400,9 @@ void registerBenchmarks()
     };
     registerWithinAFrame("turn+paint at 2x " + std::string(measuredTurns.front().name), paintTurnAtDoubleDensity,
                          measuredTurns.front());
+    for (StrategyKind kind : {StrategyKind::mean, StrategyKind::minimax})
+        registerWithinAFrame("pick off the tree " + std::string(namesOf(kind).name) + " kodfeld2, 6561 codes",
+                             pickOffTheTree, kind);
     for (const LongGameCase longGame : {LongGameCase{1, 30}, LongGameCase{2, 30}, LongGameCase{1, 20000}}) {
         const std::string name = "kodfeld2, " + std::to_string(longGame.answerCount) + " answers"
             + (longGame.devicePixelRatio == 1 ? "" : " at 2x");

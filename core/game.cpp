@@ -22,7 +22,13 @@ Game::Game(const GameRules& rules, RandomSource& random)
 LogEntry Game::startNewGame(std::optional<Code> firstGuess)
 {
     state_.candidateCount = codeSetSize();
-    state_.guess = firstGuess ? *firstGuess : rules_.firstGuess(random_);
+    if (firstGuess) {
+        state_.guess = *firstGuess;
+    } else {
+        // A picker's game draws too, so that the generator lives as in every other game.
+        const Code drawn = rules_.firstGuess(random_);
+        state_.guess = state_.guessPicker ? state_.guessPicker->firstGuess() : drawn;
+    }
     scoreGuess();
     const LogEntry opening{state_.turnIndex,
                            state_.customMode ? customGuessLine() : guessLine('*', state_.candidateCount),
@@ -67,7 +73,7 @@ LogEntry Game::answer(Response response, std::optional<Code> nextGuess)
         (std::to_string(response.bulls) + ':' + std::to_string(response.cows) + ' ' + state_.pendingNote)
             .substr(0, pendingNoteLimit);
     rules_.narrow(state_);
-    state_.guess = nextGuess ? *nextGuess : rules_.pickNextGuess(state_, random_);
+    state_.guess = nextGuess ? *nextGuess : pickedNextGuess();
     ++state_.turnIndex;
     scoreGuess();
     if (!state_.customMode)
@@ -75,6 +81,14 @@ LogEntry Game::answer(Response response, std::optional<Code> nextGuess)
     LogEntry entry{state_.turnIndex, customGuessLine(), state_.pendingNote};
     state_.pendingNote = std::to_string(state_.survivorCount);
     return entry;
+}
+
+Code Game::pickedNextGuess()
+{
+    if (state_.guessPicker)
+        if (const std::optional<Code> picked = state_.guessPicker->nextGuess(state_))
+            return *picked;
+    return rules_.pickNextGuess(state_, random_);
 }
 
 void Game::scoreGuess()

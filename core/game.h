@@ -36,6 +36,16 @@ struct GameRules {
     Code (*pickNextGuess)(const GameState&, RandomSource&);
 };
 
+// A way of choosing guesses other than the rules' random pick, kept for a whole game.
+class GuessPicker {
+public:
+    virtual ~GuessPicker() = default;
+    virtual Code firstGuess() const = 0;
+    // The guess after an answer, once the turn has left the codes in play in candidateList slots 1
+    // to candidateCount. Nothing when no code fits the answers: the rules' random pick follows.
+    virtual std::optional<Code> nextGuess(const GameState& state) const = 0;
+};
+
 // A line of the game log: the guess line, at line turnIndex + 1, and in custom mode the note
 // that ends the line before it.
 struct LogEntry {
@@ -64,6 +74,9 @@ public:
     void prepareNewGame(const ShortText& entryText) { prepareNewGame(state_, entryText); }
     // The same for another state of this game.
     void prepareNewGame(GameState& state, const ShortText& entryText) const;
+    // The picker of the guesses of the game in progress; none for the rules' random pick. Set it
+    // just before a new game starts: a game keeps its picker, and undo and replays with it.
+    void useGuessPicker(const GuessPicker* picker) { state_.guessPicker = picker; }
     // "Random": a random secret counts at once, and custom mode is off. Returns the secret.
     ShortText drawRandomSecret();
     void toggleCustomMode();
@@ -75,6 +88,7 @@ public:
     void setRandomSecret(const ShortText& secret);
 
 private:
+    Code pickedNextGuess();
     void scoreGuess();
     std::string guessLine(char countMarker, int count) const;
     std::string customGuessLine() const;

@@ -8,6 +8,8 @@
 
 namespace quaddig {
 
+class GuessPicker;
+
 // Everything a game keeps between two events of the window.
 struct GameState {
     explicit GameState(int listCapacity) : candidateList(listCapacity), survivorList(listCapacity) {}
@@ -27,6 +29,9 @@ struct GameState {
     // Custom mode's end of the previous log line: the answers given since it was last written,
     // newest first, before the number of codes from which that line's guess was drawn.
     std::string pendingNote;
+    // What picks this game's guesses in place of the random pick, if anything: chosen before the
+    // game starts and kept to its end.
+    const GuessPicker* guessPicker = nullptr;
     // Quaddig's guess split into its four digits for the response filters.
     std::array<int, 4> guessDigits{};
 

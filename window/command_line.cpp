@@ -82,6 +82,16 @@ void walkArguments(const QStringList& arguments, QtVisitor visit, OtherVisitor o
     }
 }
 
+// "random, mean or minimax".
+QString strategyList()
+{
+    QStringList names;
+    for (const StrategyNames& each : strategyNames)
+        names << QString::fromUtf8(each.name);
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
 class ProgramCommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
@@ -96,6 +106,7 @@ public:
         parser_.addOption(resume_);
         parser_.addPositionalArgument(QStringLiteral("file"), tr("A saved game to open."),
                                       QStringLiteral("[file]"));
+        parser_.addOption(strategy_);
         parsed_ = parser_.parse(arguments);
         if (parsed_ && parser_.positionalArguments().size() > 1) {
             parsed_ = false;
@@ -103,10 +114,19 @@ public:
         } else if (parsed_ && parser_.isSet(resume_) && !parser_.positionalArguments().isEmpty()) {
             parsed_ = false;
             error_ = tr("Either a game file or --resume, not both.");
+        } else if (parsed_ && parser_.isSet(strategy_) && !strategy()) {
+            parsed_ = false;
+            error_ = tr("Unknown strategy '%1': choose %2.").arg(parser_.value(strategy_), strategyList());
         } else if (!parsed_) {
             error_ = parser_.errorText();
         }
         executable_ = arguments.isEmpty() ? QString() : QFileInfo(arguments.constFirst()).fileName();
+    }
+
+    // The strategy that the command line chooses, if it chooses one that exists.
+    std::optional<StrategyKind> strategy() const
+    {
+        return parser_.isSet(strategy_) ? strategyNamed(parser_.value(strategy_).toStdString()) : std::nullopt;
     }
 
     bool endsTheProgram() const { return !parsed_ || parser_.isSet(help_) || parser_.isSet(version_); }
@@ -140,6 +160,11 @@ private:
     QCommandLineOption help_{{QStringLiteral("h"), QStringLiteral("help")}, tr("Shows this help and exits.")};
     QCommandLineOption version_{{QStringLiteral("v"), QStringLiteral("version")}, tr("Shows the version and exits.")};
     QCommandLineOption resume_{QStringLiteral("resume"), tr("Brings back the last unfinished game.")};
+    QCommandLineOption strategy_{QStringLiteral("strategy"),
+                                 tr("Guesses with <strategy>, for this run: random (the program's own, a random code "
+                                    "in play), mean (fewest guesses on average) or minimax (fewest guesses at worst). "
+                                    "Without it, the choice made in the menu."),
+                                 QStringLiteral("strategy")};
     QCommandLineParser parser_;
     bool parsed_ = false;
     QString error_;
@@ -171,6 +196,11 @@ std::optional<int> answerCommandLine(const QStringList& arguments, const Program
 StartRequest startRequest(const QStringList& arguments, const ProgramDescription& program)
 {
     return ProgramCommandLine(arguments, program).startRequest();
+}
+
+std::optional<StrategyKind> strategyOnCommandLine(const QStringList& arguments, const ProgramDescription& program)
+{
+    return ProgramCommandLine(arguments, program).strategy();
 }
 
 std::optional<QString> qtOptionValue(int argc, char** argv, QStringView option)

@@ -1,5 +1,9 @@
 #include "dialog_placement.h"
 
+#include "display/board.h"
+#include "image_canvas.h"
+
+#include <QDialog>
 #include <QScreen>
 #include <QWidget>
 
@@ -72,6 +76,27 @@ void placeBeside(QWidget& dialog, QSize dialogSize, QSize minimumSize, const QWi
     const QRect place = placeDialog(frame, boardOnScreen, dialogSize, minimumSize, available);
     dialog.resize(place.size());
     dialog.move(place.topLeft());
+}
+
+QDialog* openBeside(QDialog* dialog, QWidget* gameWindow, QSize size, QSize minimumSize)
+{
+    if (!dialog->isVisible())
+        placeBeside(*dialog, size, minimumSize, *gameWindow, toQRect(boardArea));
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    return dialog;
+}
+
+void giveFocusBackOnClose(QDialog* dialog, QWidget* gameWindow)
+{
+    QObject::connect(dialog, &QDialog::finished, gameWindow, [gameWindow] {
+        QWidget* window = gameWindow->window();
+        QWidget* control = window->focusWidget();
+        window->activateWindow();
+        if (control != nullptr)
+            control->setFocus(Qt::ActiveWindowFocusReason);
+    });
 }
 
 } // namespace quaddig

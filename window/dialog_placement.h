@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QObject>
 #include <QRect>
 #include <QSize>
 
+class QDialog;
+class QString;
 class QWidget;
 
 namespace quaddig {
@@ -27,5 +30,22 @@ QRect placeDialog(QRect windowFrame, QRect board, QSize dialogSize, QSize minimu
 // Moves `dialog` beside the top-level window of `gameWindow`, on its screen, at `dialogSize` or
 // less; `board` is the board's rectangle in `gameWindow`.
 void placeBeside(QWidget& dialog, QSize dialogSize, QSize minimumSize, const QWidget& gameWindow, QRect board);
+
+// The dialogs of the game's window (How to play, About, Statistics): one of each kind, a child of
+// the window found again by its name.
+template <typename Dialog>
+Dialog* existingDialog(QWidget* gameWindow, const QString& name)
+{
+    return gameWindow->template findChild<Dialog*>(name, Qt::FindDirectChildrenOnly);
+}
+
+// Shows `dialog` beside the game's window, in front and active. A dialog that opens again after it
+// was closed opens beside the window again, wherever the window stands by then.
+QDialog* openBeside(QDialog* dialog, QWidget* gameWindow, QSize size, QSize minimumSize);
+
+// When the dialog closes, the game's window takes the focus back, on the control that had it
+// last, so that the keys and Escape act where they did before: without a window manager nothing
+// else would give it back.
+void giveFocusBackOnClose(QDialog* dialog, QWidget* gameWindow);
 
 } // namespace quaddig

@@ -31,47 +31,9 @@ QString howToPlayText()
     return QString::fromUtf8(file.readAll());
 }
 
-// One dialog of each kind per window, found again by its name.
-template <typename Dialog>
-Dialog* existingDialog(QWidget* parent, const QString& name)
-{
-    return parent->findChild<Dialog*>(name, Qt::FindDirectChildrenOnly);
-}
-
 constexpr QSize howToPlaySize{640, 560};
 // Narrower than this, the text of How to play would read poorly.
 constexpr QSize howToPlayMinimumSize{280, 240};
-
-QDialog* bringForward(QDialog* dialog)
-{
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
-    return dialog;
-}
-
-// A dialog that opens again after it was closed opens beside the window again, wherever the
-// window stands by then.
-QDialog* openBeside(QDialog* dialog, QWidget* gameWindow, QSize size, QSize minimumSize)
-{
-    if (!dialog->isVisible())
-        placeBeside(*dialog, size, minimumSize, *gameWindow, toQRect(boardArea));
-    return bringForward(dialog);
-}
-
-// When the dialog closes, the game's window takes the focus back, on the control that had it
-// last, so that the keys and Escape act where they did before: without a window manager nothing
-// else would give it back.
-void giveFocusBackOnClose(QDialog* dialog, QWidget* gameWindow)
-{
-    QObject::connect(dialog, &QDialog::finished, gameWindow, [gameWindow] {
-        QWidget* window = gameWindow->window();
-        QWidget* control = window->focusWidget();
-        window->activateWindow();
-        if (control != nullptr)
-            control->setFocus(Qt::ActiveWindowFocusReason);
-    });
-}
 
 } // namespace
 
@@ -95,7 +57,7 @@ QDialog* showHowToPlay(QWidget* parent)
     return openBeside(dialog, parent, howToPlaySize, howToPlayMinimumSize);
 }
 
-QDialog* showAbout(QWidget* parent, const QString& title)
+QDialog* showAbout(QWidget* parent, const QString& title, const QString& note)
 {
     const QString name = QStringLiteral("About");
     if (auto* box = existingDialog<QMessageBox>(parent, name))
@@ -110,7 +72,8 @@ QDialog* showAbout(QWidget* parent, const QString& title)
     box->setText(QStringLiteral("<h3>%1 %2</h3><p>%3</p><p>%4</p>")
                      .arg(title, QString::fromLatin1(programVersion),
                           Help::tr("Bulls and cows in which the computer breaks your four-digit code."),
-                          Help::tr("Copyright the Quaddig developers. Released under the MIT licence.")));
+                          Help::tr("Copyright the Quaddig developers. Released under the MIT licence."))
+                 + (note.isEmpty() ? QString() : QStringLiteral("<p>%1</p>").arg(note.toHtmlEscaped())));
     box->setStandardButtons(QMessageBox::Close);
     giveFocusBackOnClose(box, parent);
     // The box sets its own size as it shows; it opens beside the window at that size.

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <QString>
+
 class QDialog;
-class QString;
 class QWidget;
 
 namespace quaddig {
@@ -12,7 +13,7 @@ namespace quaddig {
 
 // "How to play": the rules, the log and the colours, from the text that the README shows too.
 QDialog* showHowToPlay(QWidget* parent);
-// The program's name, version, licence and what it does.
-QDialog* showAbout(QWidget* parent, const QString& title);
+// The program's name, version, licence and what it does; `note` below them, when there is one.
+QDialog* showAbout(QWidget* parent, const QString& title, const QString& note = {});
 
 } // namespace quaddig

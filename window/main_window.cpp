@@ -6,6 +6,7 @@
 #include "game_texts.h"
 #include "help.h"
 #include "program_icon.h"
+#include "statistics_dialog.h"
 
 #include "display/answer_change.h"
 #include "display/board.h"
@@ -253,6 +254,14 @@ void MainWindow::openMenu(QPoint point)
     menu.addSeparator();
     menu.addActions({saveGameAction_, openGameAction_, resumeAction_});
     menu.addSeparator();
+    addGuessingMenu(menu, chosenStrategy_, [this](StrategyKind kind) {
+        chooseStrategy(kind);
+        rememberStrategy(kind);
+    });
+    menu.addAction(QStringLiteral("Statistics…"), this, [this] {
+        showStatistics(this, program_.rules, chosenStrategy_, QString::fromUtf8(program_.title));
+    });
+    menu.addSeparator();
     menu.addActions({howToPlayAction_, aboutAction_});
     menu.exec(mapToGlobal(point));
 }
@@ -315,6 +324,7 @@ void MainWindow::paintEvent(QPaintEvent* event)
     // The first paint starts the first game; every paint after it shows the picture as it is.
     if (!firstGameStarted_) {
         firstGameStarted_ = true;
+        useChosenStrategy();
         screen_.bk3();
         const QRegion drawn = canvas_.takeDrawnArea() & rect();
         if (!(drawn - event->region()).isEmpty())
@@ -347,8 +357,19 @@ void MainWindow::victory()
 void MainWindow::newGame()
 {
     history_.beforeRestart(controlsState());
+    useChosenStrategy();
     screen_.newGame(ShortText(entryField_->text().toStdU32String()));
     showDrawing();
+}
+
+void MainWindow::useChosenStrategy()
+{
+    game_.useGuessPicker(guessPickerFor(chosenStrategy_, program_.rules.codeSet));
+}
+
+StrategyKind MainWindow::gameStrategy() const
+{
+    return strategyOfPicker(game_.state().guessPicker, program_.rules.codeSet);
 }
 
 void MainWindow::drawRandomSecret()
@@ -393,8 +414,11 @@ void MainWindow::redo()
 
 void MainWindow::copyGame()
 {
+    QString text = QString::fromStdString(screen_.gameText());
+    if (gameStrategy() != StrategyKind::random)
+        text += tr("Guessing: %1\n").arg(strategyTitle(gameStrategy()));
     const std::string gameFile = writeGameFile(screen_.record(), gameFileProgramOf(program_));
-    QApplication::clipboard()->setMimeData(gameForClipboard(QString::fromStdString(screen_.gameText()), gameFile));
+    QApplication::clipboard()->setMimeData(gameForClipboard(text, gameFile));
 }
 
 void MainWindow::pasteGame()
@@ -511,7 +535,10 @@ void MainWindow::showHowToPlay()
 
 void MainWindow::showAbout()
 {
-    quaddig::showAbout(this, QString::fromUtf8(program_.title));
+    const QString guessing = chosenStrategy_ == StrategyKind::random
+        ? QString()
+        : QStringLiteral("Guessing: %1.").arg(strategyTitle(chosenStrategy_));
+    quaddig::showAbout(this, QString::fromUtf8(program_.title), guessing);
 }
 
 ControlsState MainWindow::controlsState() const

@@ -5,6 +5,7 @@
 #include "game_store.h"
 #include "image_canvas.h"
 #include "program.h"
+#include "strategy_choice.h"
 
 #include "core/game.h"
 #include "core/random.h"
@@ -58,6 +59,12 @@ public:
     // What the tooltip says over the board at `point`: the code there and its state in this game;
     // nothing off the board.
     QString boardToolTip(QPoint point) const;
+    // The strategy of the games from the next new game on (of the first game too, before it starts):
+    // a change leaves the game in progress as it is, so that undo, redo and replays stay exact.
+    void chooseStrategy(StrategyKind kind) { chosenStrategy_ = kind; }
+    StrategyKind chosenStrategy() const { return chosenStrategy_; }
+    // The strategy that picks the guesses of the game in progress.
+    StrategyKind gameStrategy() const;
     // "Change answer N" from the menu of log line `line`: the game played again from its start with
     // that answer changed, the same guesses asked.
     void changeAnswer(int line, Response response);
@@ -97,6 +104,7 @@ private:
     void answer(Response response);
     void victory();
     void newGame();
+    void useChosenStrategy();
     void drawRandomSecret();
     void toggleCustomMode();
     void undo();
@@ -137,6 +145,7 @@ private:
     MoveHistory history_;
     AccessibleBoard accessibleBoard_{screen_, this};
     bool firstGameStarted_ = false;
+    StrategyKind chosenStrategy_ = StrategyKind::random;
     QPoint toolTipPoint_;
 
     std::array<QPushButton*, responseButtonCount> responseButtons_{};

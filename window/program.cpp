@@ -106,6 +106,7 @@ int runProgram(int argc, char** argv, const ProgramDescription& program)
     if (const std::optional<int> status = answerCommandLine(QCoreApplication::arguments(), program))
         return *status;
     const QString title = QString::fromUtf8(program.title);
+    QApplication::setOrganizationName(QStringLiteral("Quaddig"));
     QApplication::setApplicationName(title);
     QApplication::setApplicationDisplayName(title);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(program.desktopId));
@@ -114,6 +115,8 @@ int runProgram(int argc, char** argv, const ProgramDescription& program)
     MainWindow window(program, random, [] { QCoreApplication::exit(0); });
     window.keepGamesIn(store);
     window.openWhenShown(startRequest(QCoreApplication::arguments(), program));
+    window.chooseStrategy(
+        strategyOnCommandLine(QCoreApplication::arguments(), program).value_or(rememberedStrategy()));
     const std::unique_ptr<QScrollArea> frame = showPlaced(window, availableAreaAt(window));
     EndWhenWindowDestroyed endWhenDestroyed(window.window()->winId());
     application.installNativeEventFilter(&endWhenDestroyed);

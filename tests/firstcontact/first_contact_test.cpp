@@ -175,6 +175,27 @@ TEST(Language, TheHelpAndTheDisplayMessagesFollowTheLocale)
     }
 }
 
+// A strategy that does not exist is named in one line with the ones that do, before any window
+// opens; a good one is taken, --help tells of it.
+TEST(BadStrategy, NamesTheStrategiesInOneLineAndEndsWithStatusTwo)
+{
+    for (const ProgramPath& program : programPaths) {
+        for (const char* arguments : {" --strategy best", " --strategy=Mean", " --strategy"}) {
+            const CommandResult result =
+                run("env -u WAYLAND_DISPLAY -u DISPLAY -u QT_QPA_PLATFORM " + std::string(program.path) + arguments);
+            EXPECT_TRUE(exitedWith(result.status, 2)) << program.binary << arguments << ": " << result.output;
+            EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1)
+                << arguments << ": " << result.output;
+            EXPECT_THAT(result.output, ::testing::StartsWith(std::string(program.binary) + ": ")) << arguments;
+        }
+        const CommandResult unknown = run(std::string(program.path) + " --strategy best");
+        EXPECT_THAT(unknown.output, HasSubstr("Unknown strategy 'best': choose random, mean or minimax."));
+        const CommandResult help = run(std::string(program.path) + " --strategy mean --help");
+        EXPECT_TRUE(exitedWith(help.status, 0)) << help.output;
+        EXPECT_THAT(help.output, HasSubstr("--strategy <strategy>"));
+    }
+}
+
 // scripts/install-dependencies with the machine's tools replaced by small fakes on the PATH.
 class SetUpScript : public ::testing::Test {
 protected:

@@ -142,15 +142,18 @@ std::string quoted(const QString& text)
 
 } // namespace
 
-RandomPlay::RandomPlay(const ProgramDescription& program, std::uint64_t seed)
+RandomPlay::RandomPlay(const ProgramDescription& program, std::uint64_t seed, StrategyKind strategy)
     : program_(program),
       seed_(seed),
       draws_(seed),
       eventRandom_(seed ^ 0x5eed5eed5eed5eedULL),
       window_(program, draws_, [this] { ++quitCount_; }),
       expectedPicture_(pictureSize, palette::silver),
-      model_(modelRulesOf(program), draws_, expectedPicture_)
+      model_(modelRulesOf(program), draws_, expectedPicture_),
+      strategy_(strategy)
 {
+    window_.chooseStrategy(strategy);
+    model_.useStrategy(strategy);
 }
 
 std::optional<std::string> RandomPlay::play(long eventCount)
@@ -555,6 +558,9 @@ void RandomPlay::copyEvent()
     tally(fieldsOwn ? "copy: the entry field's own" : "copy: the game");
     if (!fieldsOwn)
         expected = copiedGame(model_);
+    // A game whose guesses a strategy picked says which.
+    if (!fieldsOwn && strategy_ != StrategyKind::random)
+        expected += QStringLiteral("Guessing: %1\n").arg(QString::fromUtf8(namesOf(strategy_).title));
     const Snapshot before = snapshot();
     QTest::keySequence(receiver, keys);
     settle();

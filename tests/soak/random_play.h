@@ -35,7 +35,8 @@ namespace quaddig::soak {
 // its answers.
 class RandomPlay {
 public:
-    RandomPlay(const ProgramDescription& program, std::uint64_t seed);
+    // Plays with `strategy` chosen from the start.
+    RandomPlay(const ProgramDescription& program, std::uint64_t seed, StrategyKind strategy = StrategyKind::random);
 
     // Plays `eventCount` events or up to the first broken rule; the rule broken, if any, with the
     // event that broke it and the events before it.
@@ -111,6 +112,7 @@ private:
     MainWindow window_;
     ImageCanvas expectedPicture_;
     ReferenceModel model_;
+    const StrategyKind strategy_;
     // Whether the model's last move drew on the picture, and whether it drew all of it again.
     bool modelDrew_ = false;
     bool modelDrewAgain_ = false;

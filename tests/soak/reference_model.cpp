@@ -486,8 +486,11 @@ std::string ReferenceModel::firstGuess()
     for (;;) {
         std::string text = std::to_string(drawBelow(10000));
         text.resize(4, '0');
-        if (!rules_.distinctDigits || allDigitsDiffer(text))
-            return text;
+        if (rules_.distinctDigits && !allDigitsDiffer(text))
+            continue;
+        if (strategy_ != StrategyKind::random)
+            return decisionTree(strategy_, codeSetOf()).firstGuess().text().utf8();
+        return text;
     }
 }
 
@@ -497,6 +500,13 @@ std::string ReferenceModel::pickFrom(const std::vector<std::string>& list, int c
 {
     if (guessToTake_)
         return *std::exchange(guessToTake_, std::nullopt);
+    // A strategy picks among the codes in play while there are any.
+    if (strategy_ != StrategyKind::random && count > 0) {
+        GameState state(rules_.listCapacity);
+        for (int slot = 1; slot <= count; ++slot)
+            state.candidateList.append(state.candidateCount, Code(std::stoi(list[std::size_t(slot - 1)])));
+        return guessPickerFor(strategy_, codeSetOf())->nextGuess(state)->text().utf8();
+    }
     const int slotCount = std::clamp(count, 0, rules_.listCapacity);
     for (int tries = 0; tries < pickDrawLimit; ++tries) {
         const int slot = std::min(int(draws_.takeReal() * slotCount + 1), std::max(slotCount, 1));

@@ -2,6 +2,7 @@
 
 #include "core/codes.h"
 #include "core/random.h"
+#include "strategy/strategies.h"
 #include "display/canvas.h"
 
 #include <QRect>
@@ -164,6 +165,10 @@ public:
     bool canUndo() const { return !done_.empty(); }
     bool canRedo() const { return !takenBack_.empty(); }
 
+    // The strategy whose guesses the games take in place of the random pick; a new game draws its
+    // first guess all the same.
+    void useStrategy(StrategyKind kind) { strategy_ = kind; }
+
     // What a person reads resting the pointer on the cell of `number`.
     std::string cellDescription(int number) const;
     // How many answers, from the first, the code of `number` fits; none for a number that is no
@@ -222,6 +227,7 @@ private:
     std::vector<Moment> takenBack_;
     // While a game is played again: the guess to take instead of the next draw.
     std::optional<std::string> guessToTake_;
+    StrategyKind strategy_ = StrategyKind::random;
 };
 
 } // namespace quaddig::soak

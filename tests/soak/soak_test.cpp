@@ -16,6 +16,8 @@ namespace quaddig::soak {
 namespace {
 
 constexpr long shortRunEvents = 10000;
+// A game with a strategy goes through the same window and model: a shorter run checks it.
+constexpr long shortRunEventsWithAStrategy = 3000;
 constexpr std::uint64_t defaultSeed = 20261216;
 
 long numberFromEnvironment(const char* name, long fallback)
@@ -27,6 +29,7 @@ long numberFromEnvironment(const char* name, long fallback)
 struct ProgramCase {
     const char* name;
     const ProgramDescription& (*description)();
+    StrategyKind strategy = StrategyKind::random;
 };
 
 void PrintTo(const ProgramCase& program, std::ostream* out)
@@ -38,11 +41,12 @@ class RandomPlayTest : public ::testing::TestWithParam<ProgramCase> {};
 
 TEST_P(RandomPlayTest, KeepsTheGameWholeThroughRandomEvents)
 {
-    const long eventCount = numberFromEnvironment("QUADDIG_SOAK_EVENTS", shortRunEvents);
+    const long eventCount = numberFromEnvironment(
+        "QUADDIG_SOAK_EVENTS", GetParam().strategy == StrategyKind::random ? shortRunEvents : shortRunEventsWithAStrategy);
     const auto seed = std::uint64_t(numberFromEnvironment("QUADDIG_SOAK_SEED", defaultSeed));
     const auto started = std::chrono::steady_clock::now();
 
-    RandomPlay play(GetParam().description(), seed);
+    RandomPlay play(GetParam().description(), seed, GetParam().strategy);
     const auto failure = play.play(eventCount);
 
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
@@ -55,7 +59,11 @@ TEST_P(RandomPlayTest, KeepsTheGameWholeThroughRandomEvents)
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, RandomPlayTest,
                          ::testing::Values(ProgramCase{"Quaddig", quaddigProgram},
-                                           ProgramCase{"Quaddig2", quaddig2Program}),
+                                           ProgramCase{"Quaddig2", quaddig2Program},
+                                           ProgramCase{"QuaddigMean", quaddigProgram, StrategyKind::mean},
+                                           ProgramCase{"Quaddig2Mean", quaddig2Program, StrategyKind::mean},
+                                           ProgramCase{"QuaddigMinimax", quaddigProgram, StrategyKind::minimax},
+                                           ProgramCase{"Quaddig2Minimax", quaddig2Program, StrategyKind::minimax}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

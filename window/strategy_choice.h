@@ -1,0 +1,26 @@
+#pragma once
+
+#include "strategy/strategies.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QMenu;
+
+namespace quaddig {
+
+// The strategy's name for the player.
+QString strategyTitle(StrategyKind kind);
+
+// Adds the "Guessing" submenu to `menu`: one checkable choice per strategy, `chosen` checked.
+// Choosing one calls `choose` with it.
+QMenu* addGuessingMenu(QMenu& menu, StrategyKind chosen, const std::function<void(StrategyKind)>& choose);
+
+// The strategy chosen in an earlier session, from the program's settings; random when none was
+// chosen or the settings name none that exists.
+StrategyKind rememberedStrategy();
+void rememberStrategy(StrategyKind kind);
+
+} // namespace quaddig
