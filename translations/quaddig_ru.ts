@@ -43,7 +43,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../window/command_line.cpp" line="+92"/>
+        <location filename="../window/command_line.cpp" line="+102"/>
         <source>%1 %2: bulls and cows in which the computer breaks your four-digit code.</source>
         <translation>%1 %2: «быки и коровы», где компьютер разгадывает ваш четырёхзначный код.</translation>
     </message>
@@ -53,7 +53,7 @@
         <translation>Сохранённая партия, которую нужно открыть.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Лишний аргумент «%1».</translation>
     </message>
@@ -63,7 +63,12 @@
         <translation>Либо файл партии, либо --resume, но не оба сразу.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+3"/>
+        <source>Unknown strategy &apos;%1&apos;: choose %2.</source>
+        <translation>Неизвестная стратегия «%1»: выберите %2.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>%1: %2 Try &apos;%1 --help&apos;.</source>
         <translation>%1: %2 Подробнее: «%1 --help».</translation>
     </message>
@@ -81,6 +86,11 @@
         <location line="+1"/>
         <source>Brings back the last unfinished game.</source>
         <translation>Возвращает последнюю незаконченную партию.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Guesses with &lt;strategy&gt;, for this run: random (the program&apos;s own, a random code in play), mean (fewest guesses on average) or minimax (fewest guesses at worst). Without it, the choice made in the menu.</source>
+        <translation>Угадывать по стратегии &lt;strategy&gt; в этом запуске: random (как в программе изначально, случайный код из оставшихся), mean (меньше всего догадок в среднем) или minimax (меньше всего догадок в худшем случае). Без этого — как выбрано в меню.</translation>
     </message>
 </context>
 <context>
@@ -323,7 +333,7 @@
 <context>
     <name>Help</name>
     <message>
-        <location filename="../window/help.cpp" line="+85"/>
+        <location filename="../window/help.cpp" line="+47"/>
         <source>How to play</source>
         <translation>Как играть</translation>
     </message>
@@ -346,7 +356,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../window/main_window.cpp" line="+146"/>
+        <location filename="../window/main_window.cpp" line="+147"/>
         <source>Undo</source>
         <translation>Отменить</translation>
     </message>
@@ -377,12 +387,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+244"/>
+        <location line="+267"/>
         <source>Paste game</source>
         <translation>Вставить партию</translation>
     </message>
     <message>
-        <location line="-242"/>
+        <location line="-265"/>
         <source>Save game…</source>
         <translation>Сохранить партию…</translation>
     </message>
@@ -397,12 +407,17 @@
         <translation>Продолжить последнюю партию</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+94"/>
+        <source>Statistics…</source>
+        <translation>Статистика…</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>Change answer %1</source>
         <translation>Изменить ответ %1</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+154"/>
         <source>Save game</source>
         <translation>Сохранить партию</translation>
     </message>
@@ -416,6 +431,11 @@
         <location line="+46"/>
         <source>Open game</source>
         <translation>Открыть партию</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Guessing: %1.</source>
+        <translation>Как угадывать: %1.</translation>
     </message>
 </context>
 <context>
@@ -496,6 +516,74 @@
         <location line="+5"/>
         <source>Draws a secret at random into the entry field and switches custom mode off; the game goes on</source>
         <translation>Загадывает случайный код в поле ввода и выключает режим «Custom»; игра продолжается</translation>
+    </message>
+</context>
+<context>
+    <name>Strategies</name>
+    <message>
+        <location filename="../window/statistics_dialog.cpp" line="+36"/>
+        <source>%1 guesses: %2 games</source>
+        <translation>догадок — %1: партий — %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Statistics: %1</source>
+        <translation>Статистика: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 breaks every one of its %2 secrets in %3 guesses on average, %4 at worst, when every guess is answered rightly.</source>
+        <translation>%1 разгадывает каждый из своих %2 кодов в среднем за %3 догадки, в худшем случае за %4, если на каждую догадку ответить верно.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Games by the number of guesses</source>
+        <translation>Партии по числу догадок</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Playing every secret of %1 with “%2”…</source>
+        <translation>Все коды %1 разыгрываются по стратегии «%2»…</translation>
+    </message>
+    <message>
+        <location filename="../window/strategy_chart.cpp" line="+26"/>
+        <source>%1 (%2, worst %3)</source>
+        <translation>%1 (%2, в худшем случае %3)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Guesses, the right one included</source>
+        <translation>Догадки, включая верную</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Games</source>
+        <translation>Партии</translation>
+    </message>
+    <message>
+        <location filename="../window/strategy_choice.cpp" line="+25"/>
+        <source>As the original: a random code in play</source>
+        <translation>Как в оригинале: случайный код из оставшихся</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fewest guesses on average</source>
+        <translation>Меньше всего догадок в среднем</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fewest guesses at worst</source>
+        <translation>Меньше всего догадок в худшем случае</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Guessing</source>
+        <translation>Как угадывать</translation>
     </message>
 </context>
 </TS>

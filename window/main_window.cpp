@@ -258,7 +258,7 @@ void MainWindow::openMenu(QPoint point)
         chooseStrategy(kind);
         rememberStrategy(kind);
     });
-    menu.addAction(QStringLiteral("Statistics…"), this, [this] {
+    menu.addAction(tr("Statistics…"), this, [this] {
         showStatistics(this, program_.rules, chosenStrategy_, QString::fromUtf8(program_.title));
     });
     menu.addSeparator();
@@ -416,7 +416,7 @@ void MainWindow::copyGame()
 {
     QString text = QString::fromStdString(screen_.gameText());
     if (gameStrategy() != StrategyKind::random)
-        text += tr("Guessing: %1\n").arg(strategyTitle(gameStrategy()));
+        text += QStringLiteral("Guessing: %1\n").arg(strategyTitle(gameStrategy()));
     const std::string gameFile = writeGameFile(screen_.record(), gameFileProgramOf(program_));
     QApplication::clipboard()->setMimeData(gameForClipboard(text, gameFile));
 }
@@ -537,7 +537,7 @@ void MainWindow::showAbout()
 {
     const QString guessing = chosenStrategy_ == StrategyKind::random
         ? QString()
-        : QStringLiteral("Guessing: %1.").arg(strategyTitle(chosenStrategy_));
+        : tr("Guessing: %1.").arg(strategyTitle(chosenStrategy_));
     quaddig::showAbout(this, QString::fromUtf8(program_.title), guessing);
 }
 

@@ -7,6 +7,7 @@
 #include "strategy/statistics.h"
 
 #include <QChartView>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFutureWatcher>
@@ -32,7 +33,9 @@ QString spokenCounts(const GuessCounts& counts)
     QStringList parts;
     for (std::size_t guesses = 1; guesses < counts.gamesByGuesses.size(); ++guesses)
         if (counts.gamesByGuesses[guesses] > 0)
-            parts << QStringLiteral("%1 guesses: %2 games").arg(guesses).arg(counts.gamesByGuesses[guesses]);
+            parts << QCoreApplication::translate("Strategies", "%1 guesses: %2 games")
+                         .arg(guesses)
+                         .arg(counts.gamesByGuesses[guesses]);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -42,9 +45,10 @@ void showResult(QWidget* gameWindow, StrategyKind kind, const QString& title, co
     auto* dialog = new QDialog(gameWindow);
     dialog->setObjectName(resultName);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(QStringLiteral("Statistics: %1").arg(strategyTitle(kind)));
-    auto* summary = new QLabel(QStringLiteral("%1 breaks every one of its %2 secrets in %3 guesses on average, %4 at "
-                                              "worst, when every guess is answered rightly.")
+    dialog->setWindowTitle(QCoreApplication::translate("Strategies", "Statistics: %1").arg(strategyTitle(kind)));
+    auto* summary = new QLabel(QCoreApplication::translate("Strategies", "%1 breaks every one of its %2 secrets in %3 "
+                                                                       "guesses on average, %4 at worst, when every "
+                                                                       "guess is answered rightly.")
                                    .arg(title)
                                    .arg(counts.games())
                                    .arg(counts.average(), 0, 'f', 3)
@@ -53,7 +57,7 @@ void showResult(QWidget* gameWindow, StrategyKind kind, const QString& title, co
     summary->setObjectName(QStringLiteral("summary"));
     summary->setWordWrap(true);
     QChartView* chart = chartView(guessHistogramChart(strategyTitle(kind), {{kind, counts}}), dialog);
-    chart->setAccessibleName(QStringLiteral("Games by the number of guesses"));
+    chart->setAccessibleName(QCoreApplication::translate("Strategies", "Games by the number of guesses"));
     chart->setAccessibleDescription(spokenCounts(counts));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
@@ -75,9 +79,10 @@ QDialog* showStatistics(QWidget* gameWindow, const GameRules& rules, StrategyKin
     progress->setObjectName(progressName);
     progress->setAttribute(Qt::WA_DeleteOnClose);
     progress->setWindowModality(Qt::NonModal);
-    progress->setWindowTitle(QStringLiteral("Statistics"));
+    progress->setWindowTitle(QCoreApplication::translate("Strategies", "Statistics"));
     progress->setLabelText(
-        QStringLiteral("Playing every secret of %1 with “%2”…").arg(title, strategyTitle(kind)));
+        QCoreApplication::translate("Strategies", "Playing every secret of %1 with “%2”…")
+            .arg(title, strategyTitle(kind)));
     progress->setAutoReset(false);
     progress->setAutoClose(false);
     progress->setMinimumDuration(0);

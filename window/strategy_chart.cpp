@@ -2,6 +2,7 @@
 
 #include "strategy_choice.h"
 
+#include <QCoreApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -22,7 +23,7 @@ QChart* guessHistogramChart(const QString& title, const std::vector<std::pair<St
     auto* series = new QBarSeries;
     double highestShare = 0;
     for (const auto& [kind, each] : counts) {
-        auto* bars = new QBarSet(QStringLiteral("%1 (%2, worst %3)")
+        auto* bars = new QBarSet(QCoreApplication::translate("Strategies", "%1 (%2, worst %3)")
                                      .arg(strategyTitle(kind))
                                      .arg(each.average(), 0, 'f', 3)
                                      .arg(each.worst()));
@@ -40,7 +41,7 @@ QChart* guessHistogramChart(const QString& title, const std::vector<std::pair<St
     auto* guessAxis = new QBarCategoryAxis;
     for (std::size_t guesses = 1; guesses <= mostGuesses; ++guesses)
         guessAxis->append(QString::number(guesses));
-    guessAxis->setTitleText(QStringLiteral("Guesses, the right one included"));
+    guessAxis->setTitleText(QCoreApplication::translate("Strategies", "Guesses, the right one included"));
     chart->addAxis(guessAxis, Qt::AlignBottom);
     series->attachAxis(guessAxis);
     auto* shareAxis = new QValueAxis;
@@ -48,7 +49,7 @@ QChart* guessHistogramChart(const QString& title, const std::vector<std::pair<St
     shareAxis->setRange(0, tens * 10.0);
     shareAxis->setTickCount(tens + 1);
     shareAxis->setLabelFormat(QStringLiteral("%d %"));
-    shareAxis->setTitleText(QStringLiteral("Games"));
+    shareAxis->setTitleText(QCoreApplication::translate("Strategies", "Games"));
     chart->addAxis(shareAxis, Qt::AlignLeft);
     series->attachAxis(shareAxis);
     chart->legend()->setAlignment(Qt::AlignBottom);

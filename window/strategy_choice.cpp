@@ -1,6 +1,7 @@
 #include "strategy_choice.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QSettings>
 
@@ -16,14 +17,21 @@ QString nameOf(StrategyKind kind)
 
 } // namespace
 
+// The titles of the strategies as a player reads them, in the player's language.
 QString strategyTitle(StrategyKind kind)
 {
+    switch (kind) {
+    case StrategyKind::random:
+        return QCoreApplication::translate("Strategies", "As the original: a random code in play");
+    case StrategyKind::mean: return QCoreApplication::translate("Strategies", "Fewest guesses on average");
+    case StrategyKind::minimax: return QCoreApplication::translate("Strategies", "Fewest guesses at worst");
+    }
     return QString::fromUtf8(namesOf(kind).title);
 }
 
 QMenu* addGuessingMenu(QMenu& menu, StrategyKind chosen, const std::function<void(StrategyKind)>& choose)
 {
-    QMenu* guessing = menu.addMenu(QStringLiteral("Guessing"));
+    QMenu* guessing = menu.addMenu(QCoreApplication::translate("Strategies", "Guessing"));
     auto* choices = new QActionGroup(guessing);
     for (const StrategyNames& names : strategyNames) {
         QAction* choice = guessing->addAction(strategyTitle(names.kind));
