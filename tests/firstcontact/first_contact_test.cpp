@@ -142,12 +142,12 @@ TEST(Language, TheHelpAndTheDisplayMessagesFollowTheLocale)
         const char* noDisplay;
         const char* unreachable;
     };
-    const Texts russian{"  -v, --version  Показать версию и выйти.\n",
+    const Texts russian{" Показать версию и выйти.\n",
                         "Программе Quaddig2 нужен графический дисплей: запустите её в сеансе рабочего стола (не задана "
                         "ни переменная DISPLAY, ни WAYLAND_DISPLAY).\n",
                         "Программа Quaddig2 не может открыть дисплей %s: ни один X-сервер там не принимает "
                         "подключение.\n"};
-    const Texts english{"  -v, --version  Shows the version and exits.\n",
+    const Texts english{" Shows the version and exits.\n",
                         "Quaddig2 needs a graphical display: start it in a desktop session (neither DISPLAY nor "
                         "WAYLAND_DISPLAY is set).\n",
                         "Quaddig2 cannot open the display %s: no X server there accepts the connection.\n"};

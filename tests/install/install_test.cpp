@@ -168,6 +168,8 @@ TEST_P(InstalledProgram, DocumentsHoldADebianChangelogAndAMachineReadableCopyrig
 // start, the stack protector and fortified functions.
 TEST_P(InstalledProgram, IsHardened)
 {
+    if (!QUADDIG_HARDENED)
+        GTEST_SKIP() << "built without hardening, as the sanitizer build is";
     const QStringList arguments{QStringLiteral("--wide"), QStringLiteral("--file-header"),
                                 QStringLiteral("--program-headers"), QStringLiteral("--dynamic"),
                                 QStringLiteral("--dyn-syms"), program()};

@@ -118,7 +118,9 @@ TEST_P(RussianSession, MenuTooltipAndSpokenNamesAreRussian)
     const QString about = QStringLiteral("О программе %1…").arg(QString::fromUtf8(GetParam()->title));
     const QStringList menu = menuSeenAt(window, QPoint(400, 400));
     EXPECT_EQ(menu, QStringList({"Отменить", "Повторить", "Копировать партию", "Вставить партию", "Сохранить партию…",
-                                 "Открыть партию…", "Продолжить последнюю партию", "Как играть…", about}));
+                                 "Открыть партию…", "Продолжить последнюю партию", "Как угадывать",
+                                 "  Как в оригинале: случайный код из оставшихся", "  Меньше всего догадок в среднем",
+                                 "  Меньше всего догадок в худшем случае", "Статистика…", "Как играть…", about}));
 
     const QStringList logMenu = menuSeenAt(window, firstLogLine);
     ASSERT_GE(logMenu.size(), 2);
