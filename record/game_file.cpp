@@ -232,7 +232,7 @@ std::string lengthInWords(std::size_t length)
 
 // Where in the file a key belongs. The keys of one stage follow each other in this order; only
 // the moves repeat.
-enum class Stage { format, program, secret, customMode, note, moves, done };
+enum class Stage { format, program, secret, customMode, strategy, note, moves, done };
 
 struct KeyForm {
     std::string_view key;
@@ -245,6 +245,7 @@ constexpr KeyForm keyForms[] = {
     {"program", Stage::program, "program Quaddig"},
     {"secret", Stage::secret, "secret \"1234\""},
     {"custom-mode", Stage::customMode, "custom-mode off"},
+    {"strategy", Stage::strategy, "strategy mean"},
     {"note", Stage::note, "note \"0:1 1:0\""},
     {"answer", Stage::moves, "answer 1234 0:2"},
     {"victory", Stage::moves, "victory 1234"},
@@ -257,7 +258,7 @@ constexpr KeyForm keyForms[] = {
 std::string_view keyOfStage(Stage stage)
 {
     for (const KeyForm& form : keyForms)
-        if (form.stage == stage && stage != Stage::moves && stage != Stage::note)
+        if (form.stage == stage && stage != Stage::moves && stage != Stage::note && stage != Stage::strategy)
             return form.key;
     return "guess";
 }
@@ -283,7 +284,9 @@ public:
                                        [key](const KeyForm& known) { return known.key == key; });
         if (form == std::end(keyForms))
             refuse(number_, "unknown key " + shown(key));
-        // The note is written only when the game began with one.
+        // The strategy and the note are written only when the game has them.
+        if (stage_ == Stage::strategy && form->stage != Stage::strategy)
+            stage_ = Stage::note;
         if (stage_ == Stage::note && form->stage != Stage::note)
             stage_ = Stage::moves;
         checkPlace(*form);
@@ -330,6 +333,9 @@ private:
             break;
         case Stage::customMode:
             record_.customMode = readCustomMode(fields(form, value, 1)[0]);
+            break;
+        case Stage::strategy:
+            record_.strategy = readStrategy(fields(form, value, 1)[0]);
             break;
         case Stage::note:
             record_.pendingNote = readNote(value);
@@ -443,6 +449,16 @@ private:
         if (std::find(std::begin(possibleAnswers), std::end(possibleAnswers), response) == std::end(possibleAnswers))
             refuse(number_, std::string(word) + " is an impossible answer");
         return response;
+    }
+
+    // The program's own random pick is the strategy of a file without the line.
+    std::string readStrategy(std::string_view word)
+    {
+        if (word == "random")
+            refuse(number_, "the program's own random pick has no strategy line");
+        if (word != "mean" && word != "minimax")
+            refuse(number_, "unknown strategy " + shown(word) + " (mean or minimax)");
+        return std::string(word);
     }
 
     // The note of answers: answers and counts, as the game writes them.
@@ -582,6 +598,8 @@ std::string writeGameFile(const GameRecord& record, const GameFileProgram& progr
     text += "program " + std::string(program.title) + '\n';
     text += "secret " + quoted(record.secret.characters()) + '\n';
     text += std::string("custom-mode ") + (record.customMode ? "on" : "off") + '\n';
+    if (!record.strategy.empty())
+        text += "strategy " + record.strategy + '\n';
     if (!record.pendingNote.empty())
         text += "note " + quoted(std::u32string(record.pendingNote.begin(), record.pendingNote.end())) + '\n';
     for (const GameMove& move : record.moves)

@@ -417,7 +417,7 @@ void MainWindow::copyGame()
     QString text = QString::fromStdString(screen_.gameText());
     if (gameStrategy() != StrategyKind::random)
         text += QStringLiteral("Guessing: %1\n").arg(strategyTitle(gameStrategy()));
-    const std::string gameFile = writeGameFile(screen_.record(), gameFileProgramOf(program_));
+    const std::string gameFile = writeGameFile(gameRecord(), gameFileProgramOf(program_));
     QApplication::clipboard()->setMimeData(gameForClipboard(text, gameFile));
 }
 
@@ -437,7 +437,7 @@ void MainWindow::saveGame()
 
 bool MainWindow::saveGameTo(const QString& path)
 {
-    const std::string text = writeGameFile(screen_.record(), gameFileProgramOf(program_));
+    const std::string text = writeGameFile(gameRecord(), gameFileProgramOf(program_));
     const std::optional<QString> problem = replaceFileAtomically(path, [&text](QIODevice& file) {
         return file.write(text.data(), qint64(text.size())) == qint64(text.size());
     });
@@ -464,10 +464,23 @@ bool MainWindow::openGameFile(const QString& path)
     return true;
 }
 
+// The game's record as a file keeps it: with the strategy that picks its guesses.
+GameRecord MainWindow::gameRecord() const
+{
+    GameRecord record = screen_.record();
+    if (gameStrategy() != StrategyKind::random)
+        record.strategy = namesOf(gameStrategy()).name;
+    return record;
+}
+
+// An opened game goes on with its own strategy, whatever the menu chose for new games.
 void MainWindow::openGame(const GameRecord& record)
 {
     history_.beforeRestart(controlsState());
-    screen_.replay(record, screen_.freshStart(record));
+    GameState start = screen_.freshStart(record);
+    const StrategyKind strategy = strategyNamed(record.strategy).value_or(StrategyKind::random);
+    start.guessPicker = guessPickerFor(strategy, program_.rules.codeSet);
+    screen_.replay(record, start);
     const GameState& state = game_.state();
     showControls({state.customMode ? placeholderSecret.toStdU32String() : state.secret.characters(), true});
     showDrawing();
@@ -520,7 +533,7 @@ void MainWindow::keepGameInProgress()
     if (moves.empty() && !history_.canUndo())
         return;
     // A game that cannot be kept is no reason to stop playing it: the player hears of it once.
-    const std::optional<QString> problem = store_->keep(screen_.record());
+    const std::optional<QString> problem = store_->keep(gameRecord());
     if (problem && !keepingProblemTold_) {
         keepingProblemTold_ = true;
         std::fprintf(stderr, "%s cannot keep the game in progress in %s: %s.\n", program_.title,

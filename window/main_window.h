@@ -116,6 +116,7 @@ private:
     void resumeLastGame();
     // After every move: the game in progress kept, or forgotten once four bulls end it.
     void keepGameInProgress();
+    GameRecord gameRecord() const;
     void openStartRequest();
     void showHowToPlay();
     void showAbout();

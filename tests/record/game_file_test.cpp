@@ -121,6 +121,15 @@ const RoundTrip roundTrips[] = {
          return carried;
      }(),
      quaddigStart("secret \"XXXX\"") + "note \"0:1 1:0 0:0\"\ntoggle 4821\nguess 4821\n"},
+    {"StrategyAndNote", quaddig2,
+     [] {
+         GameRecord withStrategy = record(U"XXXX", true, {answer(4821, 0, 1)}, 4536);
+         withStrategy.strategy = "mean";
+         withStrategy.pendingNote = "0:1";
+         return withStrategy;
+     }(),
+     "quaddig-game 1\nprogram Quaddig2\nsecret \"XXXX\"\ncustom-mode on\nstrategy mean\nnote \"0:1\"\n"
+     "answer 4821 0:1\nguess 4536\n"},
     {"EmptySecret", quaddig, record(U"", false, {}, 1234), quaddigStart("secret \"\"") + "guess 1234\n"},
     {"SecretWithSpaces", quaddig, record(U" a b", false, {}, 1234), quaddigStart("secret \" a b\"") + "guess 1234\n"},
     {"SecretOfQuotesAndBackslashes", quaddig, record(U"\"\\\\\"", false, {}, 1234),
@@ -326,7 +335,7 @@ const BrokenFile brokenFiles[] = {
     {"OnlyTheFirstLine", quaddig, "quaddig-game 1\n", {2, "the text ends before its \"program\" line"}},
     {"NoLineEndAtTheEnd", quaddig, quaddigStart() + "guess 4821", {5, "no line end after the last line"}},
     {"EmptyLine", quaddig, quaddigStart() + "\nguess 4821\n", {5, "empty line"}},
-    {"UnknownKey", quaddig, quaddigStart() + "strategy minimax\nguess 4821\n", {5, "unknown key \"strategy\""}},
+    {"UnknownKey", quaddig, quaddigStart() + "opponent minimax\nguess 4821\n", {5, "unknown key \"opponent\""}},
     {"KeyInCapitals", quaddig, quaddigStart() + "GUESS 4821\n", {5, "unknown key \"GUESS\""}},
     {"TabForSpace", quaddig, quaddigStart() + "guess\t4821\n", {5, "unknown key \"guess\\u{9}4821\""}},
     {"SpaceAtTheEnd", quaddig, quaddigStart() + "guess 4821 \n", {5, "expected a line like: guess 1234"}},
@@ -336,6 +345,13 @@ const BrokenFile brokenFiles[] = {
      {5, "expected a line like: random 1234 \"5678\""}},
     {"CustomModeYes", quaddig, "quaddig-game 1\nprogram Quaddig\nsecret \"XXXX\"\ncustom-mode yes\n",
      {4, "custom-mode is on or off, not \"yes\""}},
+    {"UnknownStrategy", quaddig, quaddigStart("secret \"XXXX\"") + "strategy best\nguess 4821\n",
+     {5, "unknown strategy \"best\" (mean or minimax)"}},
+    {"RandomStrategyWritten", quaddig, quaddigStart("secret \"XXXX\"") + "strategy random\nguess 4821\n",
+     {5, "the program's own random pick has no strategy line"}},
+    {"StrategyAfterTheNote", quaddig,
+     quaddigStart("secret \"XXXX\"") + "note \"0:1\"\nstrategy mean\nguess 4821\n",
+     {6, "\"strategy\" belongs before the moves"}},
     {"EmptyNote", quaddig, quaddigStart("secret \"XXXX\"") + "note \"\"\nguess 4821\n", {5, "an empty note is left out"}},
     {"NoteOfLetters", quaddig, quaddigStart("secret \"XXXX\"") + "note \"0:1 x\"\nguess 4821\n",
      {5, "the note holds only digits, colons and spaces"}},

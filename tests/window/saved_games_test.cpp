@@ -109,6 +109,28 @@ TEST_P(SavedGames, AGameSavedAndOpenedInAnotherWindowIsTheSameGameAndUndoGivesBa
     EXPECT_TRUE(opened.seen() == played.seen());
 }
 
+TEST_P(SavedGames, AnOpenedGameGoesOnWithItsOwnStrategy)
+{
+    Session played(*GetParam());
+    played.window.chooseStrategy(StrategyKind::mean);
+    played.click(played.window.customToggle());
+    played.click(played.window.newGameButton());
+    played.answer(2);
+    const QString path = folder.filePath(QStringLiteral("mean.quaddig"));
+    ASSERT_TRUE(played.window.saveGameTo(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("\nstrategy mean\n"));
+
+    Session opened(*GetParam());
+    ASSERT_EQ(opened.window.gameStrategy(), StrategyKind::random);
+    ASSERT_TRUE(opened.window.openGameFile(path));
+    EXPECT_EQ(opened.window.gameStrategy(), StrategyKind::mean);
+    opened.answer(3);
+    played.answer(3);
+    EXPECT_TRUE(opened.seen() == played.seen()) << "the next guess is the strategy's, not a random one";
+}
+
 TEST_P(SavedGames, PasteGameTakesTheCopiedGameOrItsFileAsPlainText)
 {
     Session copied(*GetParam());
