@@ -17,6 +17,7 @@
 
 #include <random>
 #include <sstream>
+#include <thread>
 
 namespace quaddig::realwindow {
 namespace {
@@ -454,7 +455,16 @@ TEST_P(RealWindowTest, ShowsItsPictureThroughRandomPlay)
         playOneEvent();
         if (event % checkInterval != 0 && event != eventCount)
             continue;
-        const auto shown = client_->waitForSteadyPicture([](const Screenshot&) { return true; });
+        // A busy machine may hold a click back for a moment while the window looks settled (the
+        // game is kept on disk after every move): the picture must stay the same a while longer.
+        std::optional<Screenshot> shown;
+        for (int look = 0; look < 10; ++look) {
+            const auto first = client_->waitForSteadyPicture([](const Screenshot&) { return true; });
+            std::this_thread::sleep_for(300ms);
+            shown = client_->waitForSteadyPicture([](const Screenshot&) { return true; });
+            if (first && shown && *first == *shown)
+                break;
+        }
         ASSERT_TRUE(shown) << "the window never settled after event " << event;
         // The width goes one pixel up and down by turns, so that each check paints anew.
         const auto repainted = client_->repaintInNewSize(marker, shown->width() == 962 ? 963 : 962, shown->height());
