@@ -27,6 +27,8 @@ char32_t takeCodePoint(std::string_view& bytes)
     return codePoint;
 }
 
+} // namespace
+
 void appendUtf8(std::string& out, char32_t codePoint)
 {
     if (codePoint < 0x80) {
@@ -46,7 +48,6 @@ void appendUtf8(std::string& out, char32_t codePoint)
     }
 }
 
-} // namespace
 
 ShortText ShortText::fromUtf8(std::string_view utf8)
 {

@@ -44,4 +44,7 @@ private:
 
 std::ostream& operator<<(std::ostream& out, const ShortText& text);
 
+// Appends the UTF-8 bytes of one code point.
+void appendUtf8(std::string& out, char32_t codePoint);
+
 } // namespace quaddig

@@ -46,7 +46,7 @@ GameMove toggle(int guess)
 
 GameRecord record(std::u32string_view secret, bool customMode, std::vector<GameMove> moves, int openGuess)
 {
-    return {ShortText(secret), customMode, std::move(moves), Code(openGuess), {}};
+    return {ShortText(secret), customMode, std::move(moves), Code(openGuess), {}, {}};
 }
 
 // The first lines of a Quaddig file that plays against "XXXX" with custom mode off.
@@ -168,7 +168,7 @@ GameRecord playAtRandom(const GameRules& rules, std::uint64_t seed, int moveCoun
     if (drawBelow(random, 2) == 0)
         game.toggleCustomMode();
     game.startNewGame();
-    GameRecord played{game.state().secret, game.state().customMode, {}, {}, {}};
+    GameRecord played{game.state().secret, game.state().customMode, {}, {}, {}, {}};
     constexpr Response answers[] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {1, 2},
                                     {1, 3}, {2, 0}, {2, 1}, {2, 2}, {3, 0}, {0, 4}};
     for (int i = 0; i < moveCount; ++i) {
@@ -216,7 +216,7 @@ TEST(GameFile, QuaddigGuesses0000OnceNoCodeIsLeftAndItsRecordReadsBack)
     Game game(distinctDigitRules(), random);
     game.prepareNewGame(ShortText(U"XXXX"));
     game.startNewGame();
-    GameRecord played{game.state().secret, false, {}, {}, {}};
+    GameRecord played{game.state().secret, false, {}, {}, {}, {}};
     // Two answers of no bull and no cow leave six digits, then two: no code of four different digits.
     for (int turn = 0; turn < 2; ++turn) {
         played.moves.push_back(answer(game.state().guess.number(), 0, 0));
