@@ -13,6 +13,7 @@
 // digits permuted alike) turn into each other are tried once.
 
 #include "strategy/decision_tree.h"
+#include "strategy/guess_symmetries.h"
 #include "strategy/partition.h"
 #include "strategy/strategies.h"
 
@@ -61,72 +62,6 @@ struct BuiltNode {
 struct Result {
     long cost = infeasible;
     std::unique_ptr<BuiltNode> tree;
-};
-
-// The guesses that the symmetries keeping every guess made so far in place turn into each other:
-// one of each kind. Such guesses leave parts of the same shape, so their trees cost the same.
-class Symmetries {
-public:
-    explicit Symmetries(const std::vector<Code>& history)
-    {
-        std::array<int, 4> positions{0, 1, 2, 3};
-        do {
-            std::array<int, 10> digitMap;
-            digitMap.fill(-1);
-            std::array<int, 10> inverse = digitMap;
-            bool consistent = true;
-            for (Code guess : history) {
-                const auto digits = guess.digits();
-                for (int i = 0; i < 4 && consistent; ++i) {
-                    const int from = digits[std::size_t(positions[std::size_t(i)])];
-                    const int to = digits[std::size_t(i)];
-                    if (digitMap[std::size_t(from)] < 0 && inverse[std::size_t(to)] < 0) {
-                        digitMap[std::size_t(from)] = to;
-                        inverse[std::size_t(to)] = from;
-                    } else if (digitMap[std::size_t(from)] != to) {
-                        consistent = false;
-                    }
-                }
-            }
-            if (consistent)
-                maps_.push_back({positions, digitMap});
-        } while (std::next_permutation(positions.begin(), positions.end()));
-        for (int digit = 0; digit < 10; ++digit)
-            if (maps_.front().digitMap[std::size_t(digit)] < 0)
-                freeDigits_.push_back(digit);
-    }
-
-    int canonical(Code code) const
-    {
-        int lowest = 10000;
-        const auto digits = code.digits();
-        for (const Map& map : maps_) {
-            std::array<int, 10> freeMap;
-            freeMap.fill(-1);
-            std::size_t freeUsed = 0;
-            int number = 0;
-            for (int i = 0; i < 4; ++i) {
-                const int digit = digits[std::size_t(map.positions[std::size_t(i)])];
-                int image = map.digitMap[std::size_t(digit)];
-                if (image < 0) {
-                    if (freeMap[std::size_t(digit)] < 0)
-                        freeMap[std::size_t(digit)] = freeDigits_[freeUsed++];
-                    image = freeMap[std::size_t(digit)];
-                }
-                number = number * 10 + image;
-            }
-            lowest = std::min(lowest, number);
-        }
-        return lowest;
-    }
-
-private:
-    struct Map {
-        std::array<int, 4> positions;
-        std::array<int, 10> digitMap;
-    };
-    std::vector<Map> maps_;
-    std::vector<int> freeDigits_;
 };
 
 // Fewest guesses that `size` codes can need in all: one code solved by the first guess, at most 13
@@ -255,11 +190,11 @@ private:
 
     std::vector<Candidate> rankedCandidates(const std::vector<Index>& inPlay, const std::vector<Code>& history) const
     {
-        const Symmetries symmetries(history);
+        const GuessSymmetries symmetries(history);
         std::vector<bool> seen(10000);
         std::vector<Candidate> candidates;
         for (Index guess = 0; guess < codes_.size(); ++guess) {
-            const int kind = symmetries.canonical(codes_[guess]);
+            const int kind = symmetries.lowestAlike(codes_[guess]).number();
             if (seen[std::size_t(kind)])
                 continue;
             seen[std::size_t(kind)] = true;

@@ -1,11 +1,10 @@
 #include "strategies.h"
 
+#include "guess_figures.h"
 #include "tree_texts.h"
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
-#include <tuple>
 
 namespace quaddig {
 namespace {
@@ -60,12 +59,6 @@ std::string_view treeText(StrategyKind kind, CodeSet set)
     throw std::logic_error("the random pick follows no tree");
 }
 
-// The smaller, the better.
-long measure(StrategyKind kind, const PartitionSizes& sizes)
-{
-    return kind == StrategyKind::minimax ? long(largestPart(sizes)) : sumOfSquaredParts(sizes);
-}
-
 } // namespace
 
 std::optional<StrategyKind> strategyNamed(std::string_view name)
@@ -113,20 +106,7 @@ const DecisionTree& decisionTree(StrategyKind kind, CodeSet set)
 
 Code oneStepGuess(StrategyKind kind, std::span<const Code> guesses, std::span<const Code> inPlay)
 {
-    std::vector<bool> isInPlay(10000);
-    for (Code code : inPlay)
-        isInPlay[std::size_t(code.number())] = true;
-    Code best = inPlay.front();
-    std::tuple<long, bool, int> bestKey{std::numeric_limits<long>::max(), true, 0};
-    for (Code guess : guesses) {
-        const std::tuple<long, bool, int> key{measure(kind, partitionSizes(guess, inPlay)),
-                                              !isInPlay[std::size_t(guess.number())], guess.number()};
-        if (key < bestKey) {
-            bestKey = key;
-            best = guess;
-        }
-    }
-    return best;
+    return bestGuesses(kind, guesses, inPlay, 1).front().guess;
 }
 
 } // namespace quaddig
