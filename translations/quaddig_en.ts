@@ -13,6 +13,25 @@
     </message>
 </context>
 <context>
+    <name>AnalysisWindow</name>
+    <message numerus="yes">
+        <location filename="../window/analysis_window.cpp" line="+127"/>
+        <source>%n code(s) in play: %1</source>
+        <translation>
+            <numerusform>%n code in play: %1</numerusform>
+            <numerusform>%n codes in play: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n code(s) in play.</source>
+        <translation>
+            <numerusform>%n code in play.</numerusform>
+            <numerusform>%n codes in play.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>GameTexts</name>
     <message numerus="yes">
         <location filename="../window/game_texts.cpp" line="+47"/>

@@ -41,6 +41,140 @@
     </message>
 </context>
 <context>
+    <name>AnalysisWindow</name>
+    <message>
+        <location filename="../window/analysis_window.cpp" line="+55"/>
+        <source>Analysis: %1</source>
+        <translation>Разбор: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>For</source>
+        <translation>Для</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Guess</source>
+        <translation>Догадка</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>In play</source>
+        <translation>В игре</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Codes left on average</source>
+        <translation>Кодов останется в среднем</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At most</source>
+        <translation>Не больше</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bits</source>
+        <translation>Бит</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alike</source>
+        <translation>Таких же</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guesses that split the codes in play the same way</source>
+        <translation>Догадки, которые делят коды в игре так же</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The guess on screen and better guesses</source>
+        <translation>Догадка на экране и догадки лучше</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+3"/>
+        <source>Copy analysis</source>
+        <translation>Копировать разбор</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+15"/>
+        <source>Codes left</source>
+        <translation>Кодов останется</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Answer</source>
+        <translation>Ответ</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>%n code(s) in play: %1</source>
+        <translation>
+            <numerusform>%n код в игре: %1</numerusform>
+            <numerusform>%n кода в игре: %1</numerusform>
+            <numerusform>%n кодов в игре: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n code(s) in play.</source>
+        <translation>
+            <numerusform>%n код в игре.</numerusform>
+            <numerusform>%n кода в игре.</numerusform>
+            <numerusform>%n кодов в игре.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>How %1 splits the codes in play</source>
+        <translation>Как %1 делит коды в игре</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 leaves
+%2 codes on average,
+%3 at most,
+and tells %4 bits.</source>
+        <translation>После %1 останется
+%2 кода в среднем,
+не больше %3,
+и ответ даст %4 бита.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The guess on screen</source>
+        <translation>Догадка на экране</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fewest on average</source>
+        <translation>Меньше всего в среднем</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fewest at worst</source>
+        <translation>Меньше всего в худшем случае</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>yes</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>no</source>
+        <translation>нет</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <location filename="../window/command_line.cpp" line="+102"/>
@@ -356,7 +490,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../window/main_window.cpp" line="+147"/>
+        <location filename="../window/main_window.cpp" line="+149"/>
         <source>Undo</source>
         <translation>Отменить</translation>
     </message>
@@ -387,12 +521,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+267"/>
+        <location line="+269"/>
         <source>Paste game</source>
         <translation>Вставить партию</translation>
     </message>
     <message>
-        <location line="-265"/>
+        <location line="-267"/>
         <source>Save game…</source>
         <translation>Сохранить партию…</translation>
     </message>
@@ -407,12 +541,17 @@
         <translation>Продолжить последнюю партию</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Analysis…</source>
+        <translation>Разбор…</translation>
+    </message>
+    <message>
         <location line="+94"/>
         <source>Statistics…</source>
         <translation>Статистика…</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Change answer %1</source>
         <translation>Изменить ответ %1</translation>
     </message>
@@ -428,12 +567,12 @@
     </message>
     <message>
         <location line="+14"/>
-        <location line="+46"/>
+        <location line="+59"/>
         <source>Open game</source>
         <translation>Открыть партию</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+61"/>
         <source>Guessing: %1.</source>
         <translation>Как угадывать: %1.</translation>
     </message>

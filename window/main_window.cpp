@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "analysis_window.h"
+#include "dialog_placement.h"
 #include "entry_field.h"
 #include "fonts.h"
 #include "game_file_commands.h"
@@ -165,6 +167,7 @@ void MainWindow::createCommands()
     openGameAction_ = addCommand(tr("Open game…"), QKeySequence::keyBindings(QKeySequence::Open),
                                  &MainWindow::askForGameToOpen);
     resumeAction_ = addCommand(tr("Resume last game"), {}, &MainWindow::resumeLastGame);
+    analysisAction_ = addCommand(tr("Analysis…"), {QKeySequence(Qt::CTRL | Qt::Key_I)}, &MainWindow::showAnalysis);
     resumeAction_->setEnabled(false);
     updateCommands();
 }
@@ -261,6 +264,7 @@ void MainWindow::openMenu(QPoint point)
     menu.addAction(tr("Statistics…"), this, [this] {
         showStatistics(this, program_.rules, chosenStrategy_, QString::fromUtf8(program_.title));
     });
+    menu.addAction(analysisAction_);
     menu.addSeparator();
     menu.addActions({howToPlayAction_, aboutAction_});
     menu.exec(mapToGlobal(point));
@@ -541,6 +545,33 @@ void MainWindow::keepGameInProgress()
     }
 }
 
+void MainWindow::showAnalysis()
+{
+    if (AnalysisWindow* open = analysisWindowOf(this))
+        openBeside(open, this, open->size(), open->minimumSize());
+    else
+        new AnalysisWindow(this, QString::fromUtf8(program_.title));
+    refreshAnalysis();
+}
+
+void MainWindow::refreshAnalysis()
+{
+    AnalysisWindow* window = analysisWindowOf(this);
+    if (window == nullptr || !window->isVisible())
+        return;
+    const GameState& state = game_.state();
+    const CodeSet codeSet = program_.rules.codeSet;
+    std::vector<Code> guessesAsked;
+    for (const AnsweredGuess& answered : answeredGuesses(screen_.record()))
+        guessesAsked.push_back(answered.guess);
+    const TurnAnalysis analysis = analyseTurn(codeSet, codesInPlay(state, codeSet), state.guess, guessesAsked);
+    const bool noCodeFits = state.turnIndex > 0 && state.survivorCount == 0;
+    const QString contradiction = noCodeFits ? QString::fromStdString(describeContradiction(
+                                                   screen_.record(), codeSet, GameTexts::likelyFixes()))
+                                             : QString();
+    window->showTurn(analysis, contradiction);
+}
+
 void MainWindow::showHowToPlay()
 {
     quaddig::showHowToPlay(this);
@@ -582,6 +613,7 @@ void MainWindow::showDrawing()
     if (!drawn.isEmpty())
         update(drawn);
     refreshToolTip();
+    refreshAnalysis();
     announceChange();
 }
 

@@ -76,6 +76,9 @@ public:
     QAction* openGameAction() const { return openGameAction_; }
     QAction* pasteGameAction() const { return pasteGameAction_; }
     QAction* resumeAction() const { return resumeAction_; }
+    // "Analysis…" (Ctrl+I): the window beside the game that explains each turn, brought up to date
+    // after every move while it is open.
+    QAction* analysisAction() const { return analysisAction_; }
     // The game played again from its record, as one move that undo takes back.
     void openGame(const GameRecord& record);
     // The game in the file at `path`; a message box says why not, and the game stays as it was.
@@ -118,6 +121,8 @@ private:
     void keepGameInProgress();
     GameRecord gameRecord() const;
     void openStartRequest();
+    void showAnalysis();
+    void refreshAnalysis();
     void showHowToPlay();
     void showAbout();
     // The board's menu at `point` of the window: where a right-click on the board or the log
@@ -165,6 +170,7 @@ private:
     QAction* openGameAction_ = nullptr;
     QAction* pasteGameAction_ = nullptr;
     QAction* resumeAction_ = nullptr;
+    QAction* analysisAction_ = nullptr;
 
     const GameStore* store_ = nullptr;
     std::optional<GameRecord> lastUnfinishedGame_;

@@ -130,7 +130,7 @@ TEST_P(Strategies, TheGuessingMenuOffersTheThreeStrategiesAndRemembersTheChoiceF
                                 "Fewest guesses at worst"};
         for (int index = 0; index < 3; ++index)
             menu << QString(index == checked ? "  [x] " : "  [ ] ") + titles[index];
-        return menu << "Statistics…" << "How to play…" << about;
+        return menu << "Statistics…" << "Analysis…" << "How to play…" << about;
     };
     EXPECT_EQ(menuSeen(), menuWith(0));
     const GameState before = window.game().state();

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "analysis/turn_analysis.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QString>
+
+class QBarSet;
+class QChart;
+class QChartView;
+class QLabel;
+class QTableWidget;
+
+namespace quaddig {
+
+// "Analysis…": beside the game, the turn explained. How many codes are in play (and which, when
+// few), how the guess on screen splits them by the fourteen answers, how it compares with the best
+// guesses for the strategies, and, when the answers contradict each other, which may be wrong. The
+// game goes on while it is open; Escape closes it, and Ctrl+C copies what it shows.
+class AnalysisWindow final : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(AnalysisWindow)
+
+public:
+    static constexpr int mostCodesListed = 100;
+
+    // `title` is the program's.
+    AnalysisWindow(QWidget* gameWindow, const QString& title);
+
+    // Shows `analysis`; `contradiction` says which answers may be wrong when no code fits them.
+    void showTurn(const TurnAnalysis& analysis, const QString& contradiction);
+    // Everything the window shows, as text: what "Copy analysis" puts on the clipboard.
+    QString analysisText() const;
+    void copyAnalysis() const;
+
+    QBarSet* splitBars() const { return splitBars_; }
+    QChartView* splitChart() const { return splitView_; }
+    QTableWidget* guessTable() const { return guessTable_; }
+    QLabel* inPlayLabel() const { return inPlayLabel_; }
+    QLabel* guessFiguresLabel() const { return guessFiguresLabel_; }
+    QLabel* contradictionLabel() const { return contradictionLabel_; }
+
+private:
+    void createChart();
+    void showSplit(const TurnAnalysis& analysis);
+    void showGuesses(const TurnAnalysis& analysis);
+    void addGuessRow(const QString& purpose, const GuessFigures& figures, const QString& alike);
+
+    QLabel* inPlayLabel_ = nullptr;
+    QLabel* guessFiguresLabel_ = nullptr;
+    QChart* splitChart_ = nullptr;
+    QChartView* splitView_ = nullptr;
+    QBarSet* splitBars_ = nullptr;
+    QTableWidget* guessTable_ = nullptr;
+    QLabel* contradictionLabel_ = nullptr;
+};
+
+// The analysis window of `gameWindow`, if it has been opened.
+AnalysisWindow* analysisWindowOf(QWidget* gameWindow);
+
+} // namespace quaddig
