@@ -99,18 +99,18 @@
         <translation>Копировать разбор</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+15"/>
+        <location line="+19"/>
+        <location line="+14"/>
         <source>Codes left</source>
         <translation>Кодов останется</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-6"/>
         <source>Answer</source>
         <translation>Ответ</translation>
     </message>
     <message numerus="yes">
-        <location line="+19"/>
+        <location line="+20"/>
         <source>%n code(s) in play: %1</source>
         <translation>
             <numerusform>%n код в игре: %1</numerusform>
@@ -138,15 +138,9 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source>%1 leaves
-%2 codes on average,
-%3 at most,
-and tells %4 bits.</source>
-        <translation>После %1 останется
-%2 кода в среднем,
-не больше %3,
-и ответ даст %4 бита.</translation>
+        <location line="+14"/>
+        <source>%1 leaves %2 codes on average, %3 at most, and its answer tells %4 bits.</source>
+        <translation>После %1 останется в среднем %2 кода, не больше %3, и её ответ сообщит %4 бита.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -472,7 +466,7 @@ and tells %4 bits.</source>
         <translation>Как играть</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>About %1</source>
         <translation>О программе %1</translation>
     </message>

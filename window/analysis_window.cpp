@@ -13,7 +13,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QDialogButtonBox>
-#include <QGridLayout>
+#include <QVBoxLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,7 +28,7 @@ namespace quaddig {
 namespace {
 
 const QString windowName = QStringLiteral("Analysis");
-constexpr QSize windowSize{760, 640};
+constexpr QSize windowSize{680, 600};
 constexpr QSize windowMinimumSize{420, 420};
 
 QString responseText(int index)
@@ -79,15 +79,13 @@ AnalysisWindow::AnalysisWindow(QWidget* gameWindow, const QString& title) : QDia
     copy->setShortcutContext(Qt::WindowShortcut);
     connect(copy, &QAction::triggered, this, &AnalysisWindow::copyAnalysis);
     addAction(copy);
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(inPlayLabel_, 0, 0, 1, 2);
-    layout->addWidget(splitView_, 1, 0);
-    layout->addWidget(guessFiguresLabel_, 1, 1, Qt::AlignTop);
-    layout->addWidget(guessTable_, 2, 0, 1, 2);
-    layout->addWidget(contradictionLabel_, 3, 0, 1, 2);
-    layout->addWidget(buttons, 4, 0, 1, 2);
-    layout->setRowStretch(1, 1);
-    layout->setColumnStretch(0, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(inPlayLabel_);
+    layout->addWidget(guessFiguresLabel_);
+    layout->addWidget(splitView_, 1);
+    layout->addWidget(guessTable_);
+    layout->addWidget(contradictionLabel_);
+    layout->addWidget(buttons);
     giveFocusBackOnClose(this, gameWindow);
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
     openBeside(this, gameWindow, windowSize, windowMinimumSize);
@@ -98,14 +96,13 @@ void AnalysisWindow::createChart()
     splitBars_ = new QBarSet(tr("Codes left"));
     auto* series = new QBarSeries;
     series->append(splitBars_);
-    series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     splitChart_ = new QChart;
     splitChart_->addSeries(series);
     auto* answerAxis = new QBarCategoryAxis;
     for (int index = 0; index < responseCount; ++index)
         answerAxis->append(responseText(index));
     answerAxis->setTitleText(tr("Answer"));
+    answerAxis->setTruncateLabels(false);
     splitChart_->addAxis(answerAxis, Qt::AlignBottom);
     series->attachAxis(answerAxis);
     auto* codesAxis = new QValueAxis;
@@ -152,9 +149,7 @@ void AnalysisWindow::showSplit(const TurnAnalysis& analysis)
     splitBars_->remove(0, splitBars_->count());
     splitBars_->append(sizes);
     auto* codesAxis = static_cast<QValueAxis*>(splitChart_->axes(Qt::Vertical).front());
-    // Room above the highest bar for its label.
-    const int highest = *std::max_element(parts.begin(), parts.end());
-    codesAxis->setRange(0, std::max(1.0, highest * 1.15));
+    codesAxis->setRange(0, std::max(1, *std::max_element(parts.begin(), parts.end())));
     codesAxis->applyNiceNumbers();
     splitView_->setAccessibleName(splitChart_->title());
     splitView_->setAccessibleDescription(spoken.join(QStringLiteral(", ")));
@@ -163,7 +158,7 @@ void AnalysisWindow::showSplit(const TurnAnalysis& analysis)
         return;
     }
     const GuessFigures& figures = *analysis.guessOnScreen;
-    guessFiguresLabel_->setText(tr("%1 leaves\n%2 codes on average,\n%3 at most,\nand tells %4 bits.")
+    guessFiguresLabel_->setText(tr("%1 leaves %2 codes on average, %3 at most, and its answer tells %4 bits.")
                                     .arg(guess, decimal(figures.expectedLeft))
                                     .arg(figures.largestPart)
                                     .arg(decimal(figures.bits)));
@@ -206,7 +201,7 @@ QString AnalysisWindow::analysisText() const
 {
     QStringList lines{windowTitle(), inPlayLabel_->text(),
                       splitChart_->title() + QStringLiteral(": ") + splitView_->accessibleDescription(),
-                      guessFiguresLabel_->text().replace(QLatin1Char('\n'), QLatin1Char(' '))};
+                      guessFiguresLabel_->text()};
     QStringList header;
     for (int column = 0; column < guessTable_->columnCount(); ++column)
         header << guessTable_->horizontalHeaderItem(column)->text();

@@ -3,10 +3,10 @@
 #include <QObject>
 #include <QRect>
 #include <QSize>
+#include <QWidget>
 
 class QDialog;
 class QString;
-class QWidget;
 
 namespace quaddig {
 

@@ -46,6 +46,8 @@ QDialog* showHowToPlay(QWidget* parent)
     dialog->setObjectName(name);
     dialog->setWindowTitle(Help::tr("How to play"));
     auto* text = new QTextBrowser(dialog);
+    // The pictures that the text shows, by their paths in the project, are compiled in as well.
+    text->setSearchPaths({QStringLiteral(":/")});
     text->setMarkdown(howToPlayText());
     text->setOpenExternalLinks(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);

@@ -1,13 +1,14 @@
 // Plays scripted games in each program's window on a display of its own (Xvfb), with real
 // clicks and key presses (XTest), and saves a screenshot of the window as PNG: the pictures of
 // the README. One game gives a wrong answer and ends with the menu that changes it open beside
-// the log. The draws come from a fixed seed, so the pictures change only when the window does.
+// the log; another stops to show the analysis window. The draws come from a fixed seed, so the pictures change only when the window does.
 // Usage: quaddig_screenshots <folder> [kodfeld] [kodfeld2]    (both programs if none is named)
 
 #include "realwindow/x_session.h"
 
 #include "core/scoring.h"
 #include "display/game_log.h"
+#include "window/analysis_window.h"
 #include "window/main_window.h"
 #include "window/translations.h"
 
@@ -61,12 +62,16 @@ struct ScriptedGame {
     const char* file;
     // Without one, every answer is honest and the game ends in victory.
     std::optional<WrongAnswer> wrongAnswer;
+    // With it, the game stops after that many honest answers and the picture is of the analysis
+    // window that Ctrl+I opens beside it.
+    std::optional<int> analysisAfterAnswers;
 };
 
 const ScriptedGame scriptedGames[] = {
-    {"kodfeld", quaddigProgram(), 9, "5071", true, "quaddig-custom-mode.png", std::nullopt},
-    {"kodfeld2", quaddig2Program(), 5, "3303", false, "quaddig2-typed-secret.png", std::nullopt},
-    {"kodfeld2", quaddig2Program(), 5, "3303", false, "quaddig2-change-answer.png", WrongAnswer{4, 4}},
+    {"kodfeld", quaddigProgram(), 9, "5071", true, "quaddig-custom-mode.png", std::nullopt, std::nullopt},
+    {"kodfeld2", quaddig2Program(), 5, "3303", false, "quaddig2-typed-secret.png", std::nullopt, std::nullopt},
+    {"kodfeld2", quaddig2Program(), 5, "3303", false, "quaddig2-change-answer.png", WrongAnswer{4, 4}, std::nullopt},
+    {"kodfeld", quaddigProgram(), 9, "5071", false, "quaddig-analysis.png", std::nullopt, 3},
 };
 
 constexpr int victoryButton = 14;
@@ -138,6 +143,8 @@ public:
         clickButton(window_.newGameButton());
         if (game_.wrongAnswer)
             return playWithWrongAnswer(*game_.wrongAnswer);
+        if (game_.analysisAfterAnswers)
+            return playAndOpenAnalysis(*game_.analysisAfterAnswers);
         for (int turn = 0; turn < maximumTurns && guessText() != secret(); ++turn)
             giveAnswer(honestAnswer());
         clickButton(window_.responseButton(victoryButton));
@@ -148,6 +155,8 @@ public:
         waitUntil([&] { return steady(); }, "a steady picture");
         if (game_.wrongAnswer)
             return pictureOfChangeAnswerMenu(game_.wrongAnswer->turn);
+        if (game_.analysisAfterAnswers)
+            return pictureOfAnalysis();
         return imageOf(client_.capture());
     }
 
@@ -171,6 +180,21 @@ private:
             giveAnswer(turn == wrong.turn ? answerThatNoCodeFits() : honestAnswer());
         if (window_.game().state().survivorCount != 0)
             throw std::runtime_error("the wrong answer left codes that fit");
+    }
+
+    void playAndOpenAnalysis(int answers)
+    {
+        for (int turn = 0; turn < answers && guessText() != secret(); ++turn)
+            giveAnswer(honestAnswer());
+        client_.pressKey(XK_i, XK_Control_L);
+        waitUntil([&] { return analysisWindowOf(&window_) != nullptr && analysisWindowOf(&window_)->isVisible(); },
+                  "the analysis window");
+    }
+
+    QImage pictureOfAnalysis()
+    {
+        const QRect shown = analysisWindowOf(&window_)->frameGeometry();
+        return imageOf(steadyScreen({shown.left(), shown.top(), shown.width(), shown.height()}));
     }
 
     void giveAnswer(Response answer)

@@ -114,7 +114,7 @@ TEST_F(Analysis, AfterTwoAnswersListsTheCodesAndComparesTheGuess)
     EXPECT_EQ(analysis->inPlayLabel()->text(), "6 codes in play: 4576 4657 4765 5467 6547 7564");
     EXPECT_EQ(barsOf(*analysis), (std::vector<int>{0, 0, 0, 0, 1, 0, 0, 0, 4, 0, 0, 0, 0, 1}));
     EXPECT_EQ(analysis->guessFiguresLabel()->text(),
-              "4576 leaves\n2.83 codes on average,\n4 at most,\nand tells 1.25 bits.");
+              "4576 leaves 2.83 codes on average, 4 at most, and its answer tells 1.25 bits.");
     EXPECT_EQ(rowOf(*analysis, 1), (QStringList{"Fewest on average", "0147", "no", "2.33", "3", "1.46", "24"}));
     EXPECT_EQ(analysis->guessTable()->rowCount(), 7);
     EXPECT_EQ(analysis->splitChart()->accessibleName(), "How 4576 splits the codes in play");

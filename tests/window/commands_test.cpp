@@ -468,7 +468,12 @@ TEST_P(Commands, HowToPlayAndAboutOpenBesideTheGame)
     auto* help = window.findChild<QDialog*>("HowToPlay");
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
-    EXPECT_TRUE(help->findChild<QTextBrowser*>()->toPlainText().contains("bulls"));
+    auto* text = help->findChild<QTextBrowser*>();
+    EXPECT_TRUE(text->toPlainText().contains("bulls"));
+    // The picture of the analysis window shows in the program too.
+    const QImage picture =
+        text->document()->resource(QTextDocument::ImageResource, QUrl("docs/quaddig-analysis.png")).value<QImage>();
+    EXPECT_FALSE(picture.isNull());
     window.aboutAction()->trigger();
     auto* about = window.findChild<QMessageBox*>("About");
     ASSERT_NE(about, nullptr);
