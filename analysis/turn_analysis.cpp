@@ -30,9 +30,9 @@ TurnAnalysis analyseTurn(CodeSet set, std::vector<Code> inPlay, std::optional<Co
     // every guess is weighed.
     const GuessSymmetries symmetries(guessesAsked);
     const GuessSymmetries* kinds = symmetries.keep(analysis.inPlay) ? &symmetries : nullptr;
-    const auto everyCode = codesOf(set);
-    analysis.bestForMean = bestGuesses(StrategyKind::mean, everyCode, analysis.inPlay, betterGuessCount, kinds);
-    analysis.bestForMinimax = bestGuesses(StrategyKind::minimax, everyCode, analysis.inPlay, betterGuessCount, kinds);
+    const std::vector<GuessFigures> weighed = weighGuesses(codesOf(set), analysis.inPlay, kinds);
+    analysis.bestForMean = bestOf(StrategyKind::mean, weighed, betterGuessCount);
+    analysis.bestForMinimax = bestOf(StrategyKind::minimax, weighed, betterGuessCount);
     return analysis;
 }
 

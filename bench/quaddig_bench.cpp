@@ -1,9 +1,11 @@
+#include "measured_analysis.h"
 #include "measured_moves.h"
 #include "painter_canvas.h"
 #include "literal_scoring.h"
 #include "measured_strategies.h"
 #include "plain_diagnosis.h"
 
+#include "analysis/turn_analysis.h"
 #include "core/game.h"
 #include "diagnosis/answer_diagnosis.h"
 #include "display/game_log.h"
@@ -12,6 +14,7 @@
 #include "display/palette.h"
 #include "strategy/partition.h"
 #include "strategy/statistics.h"
+#include "window/analysis_window.h"
 #include "window/image_canvas.h"
 #include "window/main_window.h"
 
@@ -336,6 +339,25 @@ void statisticsOfEverySecretPlainly(benchmark::State& state, StrategyCase strate
     }
 }
 
+// The analysis window brought up to date at the turn that takes it longest: the analysis, the
+// best-guess search included, and the window shown and painted.
+void updateAnalysisAtSlowestTurn(benchmark::State& state, Program program)
+{
+    const AnalysisTurn turn = slowestAnalysisTurn(rulesOf(program));
+    QWidget gameWindow;
+    gameWindow.show();
+    auto* window = new AnalysisWindow(&gameWindow, QStringLiteral("Quaddig"));
+    QApplication::processEvents();
+    timeEachIteration(state, [] {},
+                      [&] {
+                          window->showTurn(analyseTurn(turn.set, turn.inPlay, turn.guessOnScreen, turn.guessesAsked),
+                                           {});
+                          window->repaint();
+                      });
+    state.counters["in play"] = double(turn.inPlay.size());
+    state.counters["answers"] = double(turn.guessesAsked.size());
+}
+
 struct Target {
     double maxMicroseconds;
     double minRatio;
@@ -403,6 +425,9 @@ void registerBenchmarks()
     for (StrategyKind kind : {StrategyKind::mean, StrategyKind::minimax})
         registerWithinAFrame("pick off the tree " + std::string(namesOf(kind).name) + " kodfeld2, 6561 codes",
                              pickOffTheTree, kind);
+    for (Program program : {Program::kodfeld, Program::kodfeld2})
+        registerWithinAFrame("analysis update at the slowest turn " + std::string(nameOf(program)),
+                             updateAnalysisAtSlowestTurn, program);
     for (const LongGameCase longGame : {LongGameCase{1, 30}, LongGameCase{2, 30}, LongGameCase{1, 20000}}) {
         const std::string name = "kodfeld2, " + std::to_string(longGame.answerCount) + " answers"
             + (longGame.devicePixelRatio == 1 ? "" : " at 2x");

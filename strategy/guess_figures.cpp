@@ -45,9 +45,8 @@ GuessFigures figuresOf(Code guess, std::span<const Code> inPlay)
     return figures;
 }
 
-std::vector<GuessFigures> bestGuesses(StrategyKind kind, std::span<const Code> guesses,
-                                      std::span<const Code> inPlay, std::size_t count,
-                                      const GuessSymmetries* symmetries)
+std::vector<GuessFigures> weighGuesses(std::span<const Code> guesses, std::span<const Code> inPlay,
+                                       const GuessSymmetries* symmetries)
 {
     std::vector<int> kindIndex(10000, -1);
     std::vector<GuessFigures> weighed;
@@ -63,6 +62,11 @@ std::vector<GuessFigures> bestGuesses(StrategyKind kind, std::span<const Code> g
         figures.inPlay = figures.parts[std::size_t(winningResponse)] > 0;
         weighed.push_back(figures);
     }
+    return weighed;
+}
+
+std::vector<GuessFigures> bestOf(StrategyKind kind, std::vector<GuessFigures> weighed, std::size_t count)
+{
     const auto better = [kind](const GuessFigures& a, const GuessFigures& b) {
         return rankOf(kind, a) < rankOf(kind, b);
     };
@@ -72,6 +76,13 @@ std::vector<GuessFigures> bestGuesses(StrategyKind kind, std::span<const Code> g
     for (GuessFigures& figures : weighed)
         workOutFigures(figures);
     return weighed;
+}
+
+std::vector<GuessFigures> bestGuesses(StrategyKind kind, std::span<const Code> guesses,
+                                      std::span<const Code> inPlay, std::size_t count,
+                                      const GuessSymmetries* symmetries)
+{
+    return bestOf(kind, weighGuesses(guesses, inPlay, symmetries), count);
 }
 
 } // namespace quaddig

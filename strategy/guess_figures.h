@@ -27,10 +27,18 @@ struct GuessFigures {
 
 GuessFigures figuresOf(Code guess, std::span<const Code> inPlay);
 
-// The `count` best of `guesses` by the measure of strategy `kind` (the largest part for minimax,
-// the expected codes left otherwise), a code in play first on a tie, then the lowest. With
-// `symmetries` that keep the codes in play, guesses of one kind are weighed once, as the lowest of
-// them, and counted in `alike`.
+// Each kind of guess of `guesses` with its split of the codes in play: with `symmetries` that keep
+// the codes in play, guesses of one kind are weighed once, as the lowest of them, and counted in
+// `alike`; without, every guess on its own. Only the split and `inPlay` are worked out.
+std::vector<GuessFigures> weighGuesses(std::span<const Code> guesses, std::span<const Code> inPlay,
+                                       const class GuessSymmetries* symmetries = nullptr);
+
+// The `count` best of the guesses weighed by the measure of strategy `kind` (the largest part for
+// minimax, the expected codes left otherwise), a code in play first on a tie, then the lowest; with
+// every figure worked out.
+std::vector<GuessFigures> bestOf(StrategyKind kind, std::vector<GuessFigures> weighed, std::size_t count);
+
+// The two together.
 std::vector<GuessFigures> bestGuesses(StrategyKind kind, std::span<const Code> guesses,
                                       std::span<const Code> inPlay, std::size_t count,
                                       const class GuessSymmetries* symmetries = nullptr);

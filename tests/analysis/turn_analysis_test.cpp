@@ -1,5 +1,8 @@
 #include "analysis/turn_analysis.h"
+#include "strategy/guess_symmetries.h"
 
+#include "core/random.h"
+#include "core/scoring.h"
 #include "repeat/repeated_digit_game.h"
 #include "solver/distinct_digit_game.h"
 #include "support/scripted_random.h"
@@ -112,6 +115,27 @@ TEST(TurnAnalysis, OfQuaddig2WeighsEachKindOfGuessOnce)
         const auto& shown = kind == StrategyKind::mean ? second.bestForMean : second.bestForMinimax;
         EXPECT_EQ(shown.front().guess, best.guess);
     }
+}
+
+// The symmetries of the guesses asked keep the codes in play at every turn of a game: the game's
+// lists hold just the codes that the answers leave, so the analysis may weigh one guess of a kind.
+TEST(TurnAnalysis, FindsTheCodesInPlayKeptByTheSymmetriesOfEveryGame)
+{
+    for (const GameRules* rules : {&distinctDigitRules(), &repeatedDigitRules()})
+        for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+            FixedSeedRandom random(seed);
+            Game game(*rules, random);
+            game.startNewGame();
+            const Code secret = codesOf(rules->codeSet)[std::size_t(seed * 997) % codesOf(rules->codeSet).size()];
+            std::vector<Code> asked;
+            while (game.state().guess != secret && asked.size() < 12) {
+                const Score score = scoreCodes(game.state().guess, secret);
+                asked.push_back(game.state().guess);
+                game.answer({score.bulls, score.cows});
+                const auto inPlay = codesInPlay(game.state(), rules->codeSet);
+                ASSERT_TRUE(GuessSymmetries(asked).keep(inPlay)) << "seed " << seed << ", turn " << asked.size();
+            }
+        }
 }
 
 } // namespace
