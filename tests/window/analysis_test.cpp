@@ -143,6 +143,12 @@ TEST_F(Analysis, FollowsEveryMove)
     EXPECT_NE(analysis->analysisText(), second);
     window.undoAction()->trigger();
     EXPECT_EQ(analysis->analysisText(), second);
+    QTest::mouseClick(window.randomButton(), Qt::LeftButton);
+    QTest::mouseClick(window.newGameButton(), Qt::LeftButton);
+    EXPECT_EQ(analysis->inPlayLabel()->text(), "5040 codes in play.");
+    EXPECT_EQ(analysis->splitChart()->accessibleName(),
+              "How " + QString::fromStdU32String(window.game().state().guess.text().characters())
+                  + " splits the codes in play");
 }
 
 TEST_F(Analysis, OfAnswersThatNoCodeFitsSaysWhichMayBeWrong)
