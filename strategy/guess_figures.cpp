@@ -48,6 +48,8 @@ GuessFigures figuresOf(Code guess, std::span<const Code> inPlay)
 std::vector<GuessFigures> weighGuesses(std::span<const Code> guesses, std::span<const Code> inPlay,
                                        const GuessSymmetries* symmetries)
 {
+    const std::vector<PackedCode> packedInPlay = packed(inPlay);
+    const auto packedGuesses = packedCodes();
     std::vector<int> kindIndex(10000, -1);
     std::vector<GuessFigures> weighed;
     for (Code guess : guesses) {
@@ -58,7 +60,8 @@ std::vector<GuessFigures> weighGuesses(std::span<const Code> guesses, std::span<
             continue;
         }
         index = int(weighed.size());
-        GuessFigures figures{.guess = lowest, .parts = partitionSizes(lowest, inPlay)};
+        GuessFigures figures{.guess = lowest,
+                             .parts = partitionSizes(packedGuesses[std::size_t(lowest.number())], packedInPlay)};
         figures.inPlay = figures.parts[std::size_t(winningResponse)] > 0;
         weighed.push_back(figures);
     }

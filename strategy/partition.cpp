@@ -14,6 +14,27 @@ PartitionSizes partitionSizes(Code guess, std::span<const Code> codes)
     return sizes;
 }
 
+// The machine's own popcount instruction where it has one: this loop is the whole of the weighing
+// of guesses.
+[[gnu::target_clones("popcnt", "default")]] PartitionSizes partitionSizes(const PackedCode& guess,
+                                                                          std::span<const PackedCode> codes)
+{
+    PartitionSizes sizes{};
+    for (const PackedCode& code : codes)
+        ++sizes[std::size_t(responseTo(guess, code))];
+    return sizes;
+}
+
+std::vector<PackedCode> packed(std::span<const Code> codes)
+{
+    const auto everyCode = packedCodes();
+    std::vector<PackedCode> result;
+    result.reserve(codes.size());
+    for (Code code : codes)
+        result.push_back(everyCode[std::size_t(code.number())]);
+    return result;
+}
+
 std::array<std::vector<Code>, responseCount> partition(Code guess, std::span<const Code> codes)
 {
     const auto packed = packedCodes();

@@ -39,6 +39,9 @@ inline int responseTo(const PackedCode& guess, const PackedCode& code)
 using PartitionSizes = std::array<int, responseCount>;
 
 PartitionSizes partitionSizes(Code guess, std::span<const Code> codes);
+// The same for codes packed beforehand: quicker where one set of codes is split by many guesses.
+PartitionSizes partitionSizes(const PackedCode& guess, std::span<const PackedCode> codes);
+std::vector<PackedCode> packed(std::span<const Code> codes);
 // The codes themselves, part by part, each in the order of `codes`.
 std::array<std::vector<Code>, responseCount> partition(Code guess, std::span<const Code> codes);
 

@@ -42,7 +42,7 @@ struct Session {
     explicit Session(const ProgramDescription& program) : window(program, random, [] {})
     {
         window.show();
-        QTest::qWaitForWindowActive(&window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         QApplication::processEvents();
     }
 
