@@ -48,7 +48,7 @@
         <translation>Разбор: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+25"/>
         <source>For</source>
         <translation>Для</translation>
     </message>
@@ -93,13 +93,13 @@
         <translation>Догадка на экране и догадки лучше</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <location line="+3"/>
         <source>Copy analysis</source>
         <translation>Копировать разбор</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+10"/>
         <location line="+14"/>
         <source>Codes left</source>
         <translation>Кодов останется</translation>

@@ -58,6 +58,24 @@ AnalysisWindow::AnalysisWindow(QWidget* gameWindow, const QString& title) : QDia
     inPlayLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     guessFiguresLabel_ = new QLabel(this);
     createChart();
+    createTable();
+    contradictionLabel_ = new QLabel(this);
+    contradictionLabel_->setWordWrap(true);
+    contradictionLabel_->hide();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(inPlayLabel_);
+    layout->addWidget(guessFiguresLabel_);
+    layout->addWidget(splitView_, 1);
+    layout->addWidget(guessTable_);
+    layout->addWidget(contradictionLabel_);
+    layout->addWidget(createButtons());
+    giveFocusBackOnClose(this, gameWindow);
+    connect(this, &QDialog::finished, this, &QObject::deleteLater);
+    openBeside(this, gameWindow, windowSize, windowMinimumSize);
+}
+
+void AnalysisWindow::createTable()
+{
     guessTable_ = new QTableWidget(0, 7, this);
     guessTable_->setHorizontalHeaderLabels({tr("For"), tr("Guess"), tr("In play"), tr("Codes left on average"),
                                             tr("At most"), tr("Bits"), tr("Alike")});
@@ -67,9 +85,11 @@ AnalysisWindow::AnalysisWindow(QWidget* gameWindow, const QString& title) : QDia
     guessTable_->horizontalHeader()->setStretchLastSection(true);
     guessTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     guessTable_->setAccessibleName(tr("The guess on screen and better guesses"));
-    contradictionLabel_ = new QLabel(this);
-    contradictionLabel_->setWordWrap(true);
-    contradictionLabel_->hide();
+}
+
+// "Copy analysis" as a button and as Ctrl+C anywhere in the window, and Close.
+QDialogButtonBox* AnalysisWindow::createButtons()
+{
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* copyButton = buttons->addButton(tr("Copy analysis"), QDialogButtonBox::ActionRole);
     connect(copyButton, &QPushButton::clicked, this, &AnalysisWindow::copyAnalysis);
@@ -79,16 +99,7 @@ AnalysisWindow::AnalysisWindow(QWidget* gameWindow, const QString& title) : QDia
     copy->setShortcutContext(Qt::WindowShortcut);
     connect(copy, &QAction::triggered, this, &AnalysisWindow::copyAnalysis);
     addAction(copy);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(inPlayLabel_);
-    layout->addWidget(guessFiguresLabel_);
-    layout->addWidget(splitView_, 1);
-    layout->addWidget(guessTable_);
-    layout->addWidget(contradictionLabel_);
-    layout->addWidget(buttons);
-    giveFocusBackOnClose(this, gameWindow);
-    connect(this, &QDialog::finished, this, &QObject::deleteLater);
-    openBeside(this, gameWindow, windowSize, windowMinimumSize);
+    return buttons;
 }
 
 void AnalysisWindow::createChart()

@@ -9,6 +9,7 @@
 class QBarSet;
 class QChart;
 class QChartView;
+class QDialogButtonBox;
 class QLabel;
 class QTableWidget;
 
@@ -42,6 +43,8 @@ public:
 
 private:
     void createChart();
+    void createTable();
+    QDialogButtonBox* createButtons();
     void showSplit(const TurnAnalysis& analysis);
     void showGuesses(const TurnAnalysis& analysis);
     void addGuessRow(const QString& purpose, const GuessFigures& figures, const QString& alike);
