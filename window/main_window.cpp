@@ -226,14 +226,16 @@ QString MainWindow::boardToolTip(QPoint point) const
     const auto code = codeAt(point.x(), point.y());
     if (!code || childAt(point) != nullptr)
         return {};
+    return QString::fromStdString(describeCell(*code, program_.rules.codeSet, answeredGuesses(screen_.record()),
+                                               contradiction(), GameTexts::cell()));
+}
+
+std::string MainWindow::contradiction() const
+{
     const GameState& state = game_.state();
     const bool noCodeFits = state.turnIndex > 0 && state.survivorCount == 0;
-    const GameRecord& record = screen_.record();
-    const CodeSet codeSet = program_.rules.codeSet;
-    const std::string contradiction =
-        noCodeFits ? describeContradiction(record, codeSet, GameTexts::likelyFixes()) : std::string();
-    return QString::fromStdString(
-        describeCell(*code, codeSet, answeredGuesses(record), contradiction, GameTexts::cell()));
+    return noCodeFits ? describeContradiction(screen_.record(), program_.rules.codeSet, GameTexts::likelyFixes())
+                      : std::string();
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event)
@@ -565,11 +567,7 @@ void MainWindow::refreshAnalysis()
     for (const AnsweredGuess& answered : answeredGuesses(screen_.record()))
         guessesAsked.push_back(answered.guess);
     const TurnAnalysis analysis = analyseTurn(codeSet, codesInPlay(state, codeSet), state.guess, guessesAsked);
-    const bool noCodeFits = state.turnIndex > 0 && state.survivorCount == 0;
-    const QString contradiction = noCodeFits ? QString::fromStdString(describeContradiction(
-                                                   screen_.record(), codeSet, GameTexts::likelyFixes()))
-                                             : QString();
-    window->showTurn(analysis, contradiction);
+    window->showTurn(analysis, QString::fromStdString(contradiction()));
 }
 
 void MainWindow::showHowToPlay()

@@ -132,6 +132,8 @@ private:
     // Shows what the board says at `point` as the tooltip, or hides the tooltip off the board;
     // whether it shows.
     bool showToolTip(QPoint point);
+    // Which answers may be wrong, in words, once no code fits them; empty while codes fit.
+    std::string contradiction() const;
     // A tooltip showing while the pointer rests follows the move just made.
     void refreshToolTip();
     ControlsState controlsState() const;
