@@ -344,6 +344,10 @@ TEST(Screenshots, AScriptedGameEndsInAPictureOfTheWindowWithTheVictoryText)
         for (int x = 840; x < 910; ++x)
             blackInVictoryText += picture.pixelColor(x, y) == Qt::black;
     EXPECT_GT(blackInVictoryText, 100);
+    // The second game of Quaddig stops after three answers to show the analysis window, at its own
+    // size beside the game's.
+    const QImage analysis(folder.filePath("quaddig-analysis.png"));
+    EXPECT_EQ(analysis.size(), QSize(680, 600));
 }
 
 // The menus are windows of their own: the picture shows them only if it is taken from the screen.
