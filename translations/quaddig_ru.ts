@@ -65,7 +65,7 @@
     <message>
         <location line="+0"/>
         <source>Codes left on average</source>
-        <translation>Кодов останется в среднем</translation>
+        <translation>Останется в среднем</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -84,6 +84,7 @@ void AnalysisWindow::createTable()
     guessTable_->verticalHeader()->hide();
     guessTable_->horizontalHeader()->setStretchLastSection(true);
     guessTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    guessTable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     guessTable_->setAccessibleName(tr("The guess on screen and better guesses"));
 }
 
@@ -186,6 +187,11 @@ void AnalysisWindow::showGuesses(const TurnAnalysis& analysis)
         addGuessRow(tr("Fewest at worst"), figures, QString::number(figures.alike));
     guessTable_->resizeColumnsToContents();
     guessTable_->resizeRowsToContents();
+    // Every column in view too: the window widens for a language with longer words.
+    int width = 2 * guessTable_->frameWidth();
+    for (int column = 0; column < guessTable_->columnCount(); ++column)
+        width += guessTable_->columnWidth(column);
+    guessTable_->setMinimumWidth(width);
     // Room for every row that a turn can have, without scrolling.
     const int rowHeight = guessTable_->rowHeight(0);
     const int mostRows = 1 + 2 * int(betterGuessCount);

@@ -1,6 +1,7 @@
 // The window in the player's language: Russian where the locale asks for it, English otherwise,
 // with the captions, the log and the window's title as they are in every language.
 
+#include "window/analysis_window.h"
 #include "window/game_texts.h"
 #include "window/main_window.h"
 #include "window/translations.h"
@@ -16,6 +17,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -147,6 +151,24 @@ TEST_P(RussianSession, ANoteOfNoCodeFittingIsRussian)
     const QString tip = window.boardToolTip(cellCentre(5071));
     EXPECT_TRUE(tip.contains("\nни один код не подходит к ответам. ")) << tip.toStdString();
     EXPECT_TRUE(tip.endsWith(" Чтобы изменить его, щёлкните по журналу правой кнопкой.")) << tip.toStdString();
+}
+
+// After 1234 at 0:1 toward 5071 the analysis speaks Russian, numbers and plurals too.
+TEST_P(RussianSession, TheAnalysisIsRussian)
+{
+    playScriptedGame(window, random);
+    window.analysisAction()->trigger();
+    AnalysisWindow* analysis = analysisWindowOf(&window);
+    ASSERT_NE(analysis, nullptr);
+    EXPECT_EQ(analysis->windowTitle(), "Разбор: " + QString::fromUtf8(GetParam()->title));
+    const bool quaddig = GetParam()->rules.codeSet == CodeSet::distinctDigits;
+    EXPECT_EQ(analysis->inPlayLabel()->text(), quaddig ? "1440 кодов в игре." : "3048 кодов в игре.");
+    const QString figures = analysis->guessFiguresLabel()->text();
+    EXPECT_TRUE(figures.startsWith("После ")) << figures.toStdString();
+    // Decimals with a comma, as Russian writes them.
+    EXPECT_TRUE(figures.contains(QRegularExpression(" [0-9]+,[0-9][0-9] кода"))) << figures.toStdString();
+    EXPECT_EQ(analysis->guessTable()->item(0, 0)->text(), "Догадка на экране");
+    EXPECT_EQ(analysis->guessTable()->item(0, 2)->text(), "да");
 }
 
 TEST_P(RussianSession, HowToPlayAndAboutAreRussianQtsButtonsToo)
