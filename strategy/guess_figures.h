@@ -9,6 +9,8 @@
 
 namespace quaddig {
 
+class GuessSymmetries;
+
 // How good a guess is for the codes in play, in the figures a player can weigh.
 struct GuessFigures {
     Code guess;
@@ -31,7 +33,7 @@ GuessFigures figuresOf(Code guess, std::span<const Code> inPlay);
 // the codes in play, guesses of one kind are weighed once, as the lowest of them, and counted in
 // `alike`; without, every guess on its own. Only the split and `inPlay` are worked out.
 std::vector<GuessFigures> weighGuesses(std::span<const Code> guesses, std::span<const Code> inPlay,
-                                       const class GuessSymmetries* symmetries = nullptr);
+                                       const GuessSymmetries* symmetries = nullptr);
 
 // The `count` best of the guesses weighed by the measure of strategy `kind` (the largest part for
 // minimax, the expected codes left otherwise), a code in play first on a tie, then the lowest; with
@@ -41,6 +43,6 @@ std::vector<GuessFigures> bestOf(StrategyKind kind, std::vector<GuessFigures> we
 // The two together.
 std::vector<GuessFigures> bestGuesses(StrategyKind kind, std::span<const Code> guesses,
                                       std::span<const Code> inPlay, std::size_t count,
-                                      const class GuessSymmetries* symmetries = nullptr);
+                                      const GuessSymmetries* symmetries = nullptr);
 
 } // namespace quaddig

@@ -106,7 +106,8 @@ const DecisionTree& decisionTree(StrategyKind kind, CodeSet set)
 
 Code oneStepGuess(StrategyKind kind, std::span<const Code> guesses, std::span<const Code> inPlay)
 {
-    return bestGuesses(kind, guesses, inPlay, 1).front().guess;
+    const std::vector<GuessFigures> best = bestGuesses(kind, guesses, inPlay, 1);
+    return best.empty() ? inPlay.front() : best.front().guess;
 }
 
 } // namespace quaddig
