@@ -312,10 +312,11 @@ void MainWindow::changeAnswer(int line, Response response)
 
 // The control that holds the focus shows its focus frame from the moment the window appears, not
 // only after the first Tab, so that one can see where Space and Escape act. Qt shows the frame
-// while the window has Qt::WA_KeyboardFocusChange, which showing the window clears.
+// while the top-level window has Qt::WA_KeyboardFocusChange, which showing it clears; on a small
+// screen that is the scrolling frame around this window, not this window.
 void MainWindow::showEvent(QShowEvent* event)
 {
-    setAttribute(Qt::WA_KeyboardFocusChange);
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
     QWidget::showEvent(event);
 }
 
