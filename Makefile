@@ -30,6 +30,12 @@ SOAK_SEED ?= 20261216
 SETUP ?= yes
 # Every folder that the targets below build, for make clean.
 BUILT_DIRS := $(BUILD_DIR) $(SANITIZER_DIR) $(FUZZ_DIR)
+# Ninja where it is installed (the set-up installs it): it keeps both cores busy across targets.
+# Asked when the folder is configured, after the set-up.
+GENERATOR = $$(command -v ninja >/dev/null && echo '-G Ninja')
+# Line tables, no more: a failing test's backtrace names its files and lines, and the build takes a
+# quarter less time than with full debug information.
+DEBUG_INFO := -DCMAKE_CXX_FLAGS_RELWITHDEBINFO='-O2 -g1 -DNDEBUG'
 
 .PHONY: run test build sanitizer-build fuzz-build fuzz setup bench strategy soak leaks package screenshots translations clean
 
@@ -39,9 +45,9 @@ ifneq ($(SETUP),no)
 endif
 
 $(BUILD_DIR)/CMakeCache.txt: | setup
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEBUG_INFO)
 
-# Everything: the programs, the tests and the benchmarks.
+# The programs and the tests; the benchmarks and their tools only when asked for (make bench).
 build: setup $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
@@ -50,14 +56,14 @@ run: setup $(BUILD_DIR)/CMakeCache.txt
 	$(BUILD_DIR)/bin/$(PROGRAM)
 
 $(SANITIZER_DIR)/CMakeCache.txt: | setup
-	cmake --preset asan
+	cmake --preset asan $(GENERATOR)
 
 sanitizer-build: setup $(SANITIZER_DIR)/CMakeCache.txt
 	cmake --build --preset asan -j $(JOBS)
 
 # The fuzz target is built by clang, apart from the main build: core and record alone.
 $(FUZZ_DIR)/CMakeCache.txt: | setup
-	cmake -S fuzz -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S fuzz -B $(FUZZ_DIR) $(GENERATOR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 fuzz-build: setup $(FUZZ_DIR)/CMakeCache.txt
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
