@@ -269,6 +269,8 @@ protected:
             << "the program ended with status " << exitCode << "; its output above tells why";
     }
 
+    void playRandomlyAndCompare(std::uint64_t seed);
+
     VirtualDisplay display_;
     std::optional<ChildProcess> program_;
     std::optional<XClient> client_;
@@ -428,13 +430,14 @@ TEST_P(RealWindowTest, EnlargedWindowIsSilverBeyondThePicture)
 
 // Random play through real input. Every few dozen events and at the end, what the window shows
 // must be what the program paints when it paints the whole window anew from its picture: a move
-// whose drawing never reached the screen shows as a difference.
-TEST_P(RealWindowTest, ShowsItsPictureThroughRandomPlay)
+// whose drawing never reached the screen shows as a difference. 1200 events in two runs of their
+// own, from two seeds, that ctest runs side by side.
+void RealWindowTest::playRandomlyAndCompare(std::uint64_t seed)
 {
-    constexpr int eventCount = 1200;
+    constexpr int eventCount = 600;
     constexpr int checkInterval = 40;
     constexpr Colour marker{18, 52, 86};
-    std::mt19937_64 events(20261216);
+    std::mt19937_64 events(seed);
     const auto draw = [&events](int below) { return std::uniform_int_distribution<int>(0, below - 1)(events); };
     const std::discrete_distribution<int> kinds{70, 5, 5, 4, 8, 3};
     const auto playOneEvent = [&] {
@@ -474,6 +477,16 @@ TEST_P(RealWindowTest, ShowsItsPictureThroughRandomPlay)
         ASSERT_EQ(countCells(*repainted, std::nullopt), 0) << "cells that are not cells after event " << event;
     }
     EXPECT_TRUE(program_->isRunning());
+}
+
+TEST_P(RealWindowTest, ShowsItsPictureThroughRandomPlay)
+{
+    playRandomlyAndCompare(20261216);
+}
+
+TEST_P(RealWindowTest, ShowsItsPictureThroughRandomPlayFromASecondSeed)
+{
+    playRandomlyAndCompare(20261217);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, RealWindowTest, ::testing::ValuesIn(programCases),
