@@ -10,6 +10,8 @@
 # make bench                   -- the benchmarks (not part of make test)
 # make strategy                -- every strategy of both programs played against every secret; draws
 #                                 docs/strategies.png
+# make optimal                 -- proves the fewest guesses for Quaddig and writes its optimal tree to
+#                                 build/quaddig-mean.tree (about a minute and a half on two cores)
 # make package                 -- the Debian package, build/quaddig_<version>_<arch>.deb
 # make screenshots             -- plays a scripted game in each program on Xvfb and saves docs/*.png
 # make translations [NEW_LANGUAGE=de]  -- brings translations/*.ts up to date with the sources
@@ -37,7 +39,7 @@ GENERATOR = $$(command -v ninja >/dev/null && echo '-G Ninja')
 # quarter less time than with full debug information.
 DEBUG_INFO := -DCMAKE_CXX_FLAGS_RELWITHDEBINFO='-O2 -g1 -DNDEBUG'
 
-.PHONY: run test build sanitizer-build fuzz-build fuzz setup bench strategy soak leaks package screenshots translations clean
+.PHONY: run test build sanitizer-build fuzz-build fuzz setup bench strategy optimal soak leaks package screenshots translations clean
 
 setup:
 ifneq ($(SETUP),no)
@@ -93,6 +95,11 @@ bench: setup $(BUILD_DIR)/CMakeCache.txt
 strategy: setup $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target quaddig_strategy
 	$(BUILD_DIR)/bin/quaddig_strategy docs/strategies.png
+
+optimal: setup $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target quaddig_optimal
+	$(BUILD_DIR)/bin/quaddig_optimal quaddig --threads $(JOBS) --checkpoint $(BUILD_DIR)/quaddig-optimal.checkpoint \
+	    --tree $(BUILD_DIR)/quaddig-mean.tree
 
 package: build
 	cmake --build $(BUILD_DIR) --target package

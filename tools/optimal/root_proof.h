@@ -1,0 +1,52 @@
+#pragma once
+
+#include "solved_sets.h"
+
+#include "core/codes.h"
+
+#include <chrono>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace quaddig {
+
+struct ProofSettings {
+    CodeSet set = CodeSet::distinctDigits;
+    int threads = 2;
+    // Where each weighed second guess is written as it is settled, and read back on a new start;
+    // none when empty.
+    std::string checkpointPath;
+    // Where a line on the progress goes every `progressInterval`; none when null.
+    std::ostream* progress = nullptr;
+    std::chrono::seconds progressInterval{60};
+};
+
+// What the proof found for the codes that one answer to the first guess leaves.
+struct PartProof {
+    std::vector<Code> codes;
+    long guesses = 0;
+    // The second guess that reaches them; none for a part of fewer than three codes.
+    std::optional<Code> guess;
+};
+
+struct ProofOutcome {
+    Code firstGuess;
+    // The fewest guesses in all over every secret.
+    long guesses = 0;
+    std::vector<PartProof> parts;
+    long setsSearched = 0;
+};
+
+// The fewest guesses in all over every secret of the game, proved: every first guess of each kind
+// weighed, and for the best one every part's fewest guesses found, the second guesses of the parts
+// shared among the threads. The game's shipped tree for the fewest guesses on average bounds the
+// parts of its own first guess from above.
+ProofOutcome proveFewestGuesses(const ProofSettings& settings, SolvedSets& solved);
+
+// A tree in the text form of strategy/data that reaches the proved figure, found again from what
+// the proof solved (searching again where it solved nothing: after a restart from a checkpoint).
+std::string optimalTreeText(CodeSet set, const ProofOutcome& proof, SolvedSets& solved);
+
+} // namespace quaddig
