@@ -12,6 +12,7 @@
 // ranked best among the values tried. Guesses that the symmetries of the guesses made so far (positions and
 // digits permuted alike) turn into each other are tried once.
 
+#include "strategy/counting_bound.h"
 #include "strategy/decision_tree.h"
 #include "strategy/guess_symmetries.h"
 #include "strategy/partition.h"
@@ -64,23 +65,6 @@ struct Result {
     std::unique_ptr<BuiltNode> tree;
 };
 
-// Fewest guesses that `size` codes can need in all: one code solved by the first guess, at most 13
-// by the second, 13 times as many by each later one.
-long lowerBound(long size)
-{
-    long total = 0;
-    long level = 1;
-    long atLevel = 1;
-    while (size > 0) {
-        const long here = std::min(size, atLevel);
-        total += here * level;
-        size -= here;
-        ++level;
-        atLevel *= 13;
-    }
-    return total;
-}
-
 // An estimate of the guesses that a part of `size` codes will need in all, for ranking guesses:
 // each code one guess more than those it takes to tell the part's codes apart, about
 // slope * ln(size).
@@ -107,7 +91,7 @@ public:
             return guessesLeft >= 1 ? Result{1, nullptr} : Result{};
         if (size == 2)
             return guessesLeft >= 2 ? Result{3, nullptr} : Result{};
-        if (guessesLeft < 2 || lowerBound(size) >= bound)
+        if (guessesLeft < 2 || countingBoundOf(size) >= bound)
             return {};
         const std::vector<Candidate> candidates = rankedCandidates(inPlay, history);
         const std::size_t width = std::size_t(widths_[std::size_t(std::min(depth, int(widths_.size()) - 1))]);
@@ -221,7 +205,7 @@ private:
         for (int response = 0; response < winningResponse; ++response)
             if (!parts[std::size_t(response)].empty()) {
                 order.push_back(response);
-                remainingBound += lowerBound(long(parts[std::size_t(response)].size()));
+                remainingBound += countingBoundOf(long(parts[std::size_t(response)].size()));
             }
         // The largest parts first: they decide whether the guess can beat the bound.
         std::sort(order.begin(), order.end(),
@@ -231,7 +215,7 @@ private:
         history.push_back(codes_[guess]);
         for (int response : order) {
             const auto& part = parts[std::size_t(response)];
-            remainingBound -= lowerBound(long(part.size()));
+            remainingBound -= countingBoundOf(long(part.size()));
             const long partBound = bound - result.cost - remainingBound;
             Result child = solve(part, history, partBound);
             if (child.cost >= partBound) {

@@ -1,4 +1,4 @@
-#include "tools/optimal/counting_bound.h"
+#include "strategy/counting_bound.h"
 
 #include <gtest/gtest.h>
 

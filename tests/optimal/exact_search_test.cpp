@@ -1,6 +1,6 @@
 #include "codes_in_play.h"
 
-#include "tools/optimal/counting_bound.h"
+#include "strategy/counting_bound.h"
 #include "tools/optimal/exact_search.h"
 
 #include <gtest/gtest.h>

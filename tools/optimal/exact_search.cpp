@@ -1,6 +1,6 @@
 #include "exact_search.h"
 
-#include "counting_bound.h"
+#include "strategy/counting_bound.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,6 +1,6 @@
 #include "root_proof.h"
 
-#include "counting_bound.h"
+#include "strategy/counting_bound.h"
 #include "exact_search.h"
 
 #include "strategy/decision_tree.h"
