@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -129,7 +130,15 @@ TEST_F(GameFolder, SaveProposesTheNameAndOpenStartsWhereTheGameWasSaved)
 {
     DialogSeen saveSeen;
     answerNextFileDialog(saveSeen, [this](QFileDialog& dialog) {
-        dialog.selectFile(folder.filePath(QStringLiteral("mine")));
+        // As the player types it: selectFile() leaves the name field alone once that field has the
+        // focus, which it gets at a moment of its own.
+        auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (fileName == nullptr) {
+            ADD_FAILURE() << "the dialog has no name field";
+            dialog.reject();
+            return;
+        }
+        fileName->setText(folder.filePath(QStringLiteral("mine")));
         static_cast<QDialog&>(dialog).accept();
     });
     const std::optional<QString> saved = askWhereToSaveGame(nullptr, QStringLiteral("Quaddig2"));
