@@ -19,6 +19,13 @@ unsigned digitsHeld(Code code)
 
 } // namespace
 
+std::string_view coachPartName(CoachPart part)
+{
+    static constexpr std::string_view names[] = {"codesThatFit", "cannotBeTheCode", "hints",
+                                                 "digitNotes",   "provedDigits",    "liveReview"};
+    return names[std::size_t(part)];
+}
+
 std::span<const Code> namedFittingCodes(std::span<const Code> codesThatFit)
 {
     return codesThatFit.size() <= namedFittingCodesLimit ? codesThatFit : std::span<const Code>();

@@ -8,8 +8,33 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace quaddig {
+
+// The parts of the coach that the player turns on or off, each remembered between runs. With every
+// part off the game is a plain one: guesses and their scores.
+enum class CoachPart {
+    codesThatFit,
+    cannotBeTheCode,
+    hints,
+    digitNotes,
+    provedDigits,
+    liveReview,
+};
+inline constexpr std::array everyCoachPart{CoachPart::codesThatFit, CoachPart::cannotBeTheCode, CoachPart::hints,
+                                           CoachPart::digitNotes,   CoachPart::provedDigits,    CoachPart::liveReview};
+
+// The part's name where the player's choices are kept: "codesThatFit", "cannotBeTheCode"...
+std::string_view coachPartName(CoachPart part);
+
+// On at first, what tells nothing of the code unasked: a typed code that the scores rule out, the
+// hint's button and the player's own notes. The codes that fit would name the code once it is the
+// only one, and the proofs and the live review tell what the player may rather work out.
+constexpr bool coachPartOnAtFirst(CoachPart part)
+{
+    return part == CoachPart::cannotBeTheCode || part == CoachPart::hints || part == CoachPart::digitNotes;
+}
 
 // The most codes that fit that the coach names; above it, only their number is told.
 inline constexpr std::size_t namedFittingCodesLimit = 20;
@@ -49,6 +74,8 @@ public:
     DigitNote of(int digit) const { return notes_[std::size_t(digit)]; }
     void moveOn(int digit);
     void clear() { notes_.fill(DigitNote::unknown); }
+
+    bool operator==(const DigitNotes&) const = default;
 
 private:
     std::array<DigitNote, 10> notes_{};

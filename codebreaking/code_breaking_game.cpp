@@ -30,6 +30,11 @@ std::optional<Code> typedCode(std::string_view typed)
     return Code(number);
 }
 
+bool isCodeOf(CodeSet set, Code code)
+{
+    return code.number() <= 9999 && (set == CodeSet::anyDigits || hasDistinctDigits(code));
+}
+
 CodeBreakingGame::CodeBreakingGame(CodeSet set, RandomSource& random) : set_(set), random_(random)
 {
     newCode();
@@ -42,8 +47,7 @@ void CodeBreakingGame::newCode()
 
 void CodeBreakingGame::newCode(Code code)
 {
-    const bool ofTheGame = code.number() <= 9999 && (set_ == CodeSet::anyDigits || hasDistinctDigits(code));
-    if (!ofTheGame)
+    if (!isCodeOf(set_, code))
         throw std::invalid_argument(std::to_string(code.number()) + " is not a code of this game");
     code_ = code;
     guesses_.clear();

@@ -34,6 +34,8 @@ struct CodeBreakingTexts {
 
 // The code of a typed text of four digits, nothing for any other text.
 std::optional<Code> typedCode(std::string_view typed);
+// `code` is one of the codes of `set`: of four different digits in Quaddig, any in Quaddig2.
+bool isCodeOf(CodeSet set, Code code);
 
 // A game in which the program keeps a code of its set and the player guesses it: the program
 // scores each guess, and nothing of the code shows until it is found or given up. Each command is
@@ -73,6 +75,8 @@ public:
     const std::optional<Hint>& hint() const { return hint_; }
     // The code, once it is found or given up.
     std::optional<Code> revealedCode() const;
+    // The code, only for keeping the game between runs: nothing shows it while the game goes on.
+    Code keptCode() const { return code_; }
     // The codes of the game that score every guess as the code did, lowest first.
     const std::vector<Code>& codesThatFit() const { return codesThatFit_; }
     // Why the last command was a refused guess, named in the game of `programTitle`; empty after

@@ -51,4 +51,11 @@ ReviewTexts CodeBreakingTextsInLanguage::review()
     return texts;
 }
 
+CodeBreakingSessionTexts CodeBreakingTextsInLanguage::session()
+{
+    return {.game = game(),
+            .coach = coach(),
+            .notInStatistics = text(tr("This game is not in your statistics: %1"))};
+}
+
 } // namespace quaddig

@@ -2,6 +2,7 @@
 
 #include "codebreaking/coach.h"
 #include "codebreaking/code_breaking_game.h"
+#include "codebreaking/code_breaking_session.h"
 #include "codebreaking/game_review.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@ public:
     static CodeBreakingTexts game();
     static CoachTexts coach();
     static ReviewTexts review();
+    static CodeBreakingSessionTexts session();
 };
 
 } // namespace quaddig

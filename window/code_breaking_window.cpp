@@ -5,7 +5,6 @@
 #include "game_review_panel.h"
 #include "player_statistics_dialog.h"
 
-#include "codebreaking/todays_code.h"
 #include "saved_games/player_statistics_store.h"
 #include "session/program_description.h"
 
@@ -13,7 +12,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,7 +21,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QSettings>
 #include <QShortcut>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -37,42 +34,11 @@ QString shown(const std::string& utf8)
     return QString::fromStdString(utf8);
 }
 
-QString settingsKey(CoachPart part)
-{
-    static constexpr const char* names[] = {"codesThatFit", "cannotBeTheCode", "hints",
-                                            "digitNotes",   "provedDigits",    "liveReview"};
-    return QStringLiteral("codeBreaking/coach/") + QLatin1StringView(names[std::size_t(part)]);
-}
-
-// On at first, what tells nothing of the code unasked: a typed code that the scores rule out, the
-// hint's button and the player's own notes. The codes that fit would name the code once it is the
-// only one, and the proofs and the live review tell what the player may rather work out.
-bool onAtFirst(CoachPart part)
-{
-    return part == CoachPart::cannotBeTheCode || part == CoachPart::hints || part == CoachPart::digitNotes;
-}
-
-std::chrono::year_month_day localToday()
-{
-    const QDate today = QDate::currentDate();
-    return std::chrono::year_month_day{std::chrono::year(today.year()), std::chrono::month(unsigned(today.month())),
-                                       std::chrono::day(unsigned(today.day()))};
-}
-
 } // namespace
 
-bool coachPartOn(CoachPart part)
-{
-    return QSettings().value(settingsKey(part), onAtFirst(part)).toBool();
-}
-
-void rememberCoachPart(CoachPart part, bool on)
-{
-    QSettings().setValue(settingsKey(part), on);
-}
-
-CodeBreakingWindow::CodeBreakingWindow(QWidget* gameWindow, CodeSet set, const QString& title, RandomSource& random)
-    : QDialog(gameWindow), set_(set), title_(title), game_(set, random), today_(localToday)
+CodeBreakingWindow::CodeBreakingWindow(QWidget* gameWindow, CodeSet set, const QString& title, RandomSource& random,
+                                       const Clock& clock)
+    : QDialog(gameWindow), session_(set, title.toStdString(), random, preferences_, clock)
 {
     setObjectName(QLatin1StringView(windowName));
     setWindowTitle(tr("Guess my code: %1").arg(title));
@@ -93,7 +59,8 @@ CodeBreakingWindow::CodeBreakingWindow(QWidget* gameWindow, CodeSet set, const Q
     reviewPanel_ = new GameReviewPanel(set, this);
     layout->addWidget(reviewPanel_, 2);
     layout->addWidget(createButtons());
-    game_.onChange([this] { refresh(); });
+    reviewPanel_->onWorkedOut([this](ReviewResult result) { session_.reviewWorkedOut(std::move(result)); });
+    session_.onChange([this] { refresh(); });
     refresh();
     guessField_->setFocus();
     // Beside the game it only hides when closed, so that Guess my code brings the game back as it
@@ -135,7 +102,7 @@ QWidget* CodeBreakingWindow::createGuessList()
 
 CodeBreakingWindow::~CodeBreakingWindow()
 {
-    // The statistics' window reads the store that the listeners below hold: it goes first.
+    // The statistics' window reads the store that the window's members hold: it goes first.
     qDeleteAll(findChildren<QDialog*>(Qt::FindDirectChildrenOnly));
 }
 
@@ -149,8 +116,8 @@ QWidget* CodeBreakingWindow::createCoachChoices()
     for (CoachPart part : everyCoachPart) {
         const auto index = std::size_t(part);
         auto* choice = new QCheckBox(captions[index], box);
-        choice->setChecked(coachPartOn(part));
-        connect(choice, &QCheckBox::toggled, this, [this, part](bool on) { coachPartChanged(part, on); });
+        choice->setChecked(session_.coachPartOn(part));
+        connect(choice, &QCheckBox::toggled, this, [this, part](bool on) { session_.setCoachPart(part, on); });
         coachChoices_[index] = choice;
         grid->addWidget(choice, int(index / 2), int(index % 2));
     }
@@ -172,9 +139,10 @@ QWidget* CodeBreakingWindow::createGuessRow()
     label->setBuddy(guessField_);
     guessButton_ = new QPushButton(tr("Guess", "a button: score the guess typed"), row);
     guessButton_->setAutoDefault(false);
-    connect(guessField_, &QLineEdit::returnPressed, this, [this] { guessTyped(); });
-    connect(guessField_, &QLineEdit::textChanged, this, [this] { showTypedCode(); });
-    connect(guessButton_, &QPushButton::clicked, this, [this] { guessTyped(); });
+    connect(guessField_, &QLineEdit::returnPressed, this, [this] { session_.guessTyped(); });
+    connect(guessField_, &QLineEdit::textChanged, this,
+            [this](const QString& typed) { session_.editGuess(typed.toStdString()); });
+    connect(guessButton_, &QPushButton::clicked, this, [this] { session_.guessTyped(); });
     layout->addWidget(label);
     layout->addWidget(guessField_);
     layout->addWidget(guessButton_);
@@ -192,10 +160,10 @@ QWidget* CodeBreakingWindow::createDigitNotes()
         auto* button = new QToolButton(digitRow_);
         button->setObjectName(QStringLiteral("Digit%1").arg(digit));
         button->setMinimumWidth(34);
-        connect(button, &QToolButton::clicked, this, [this, digit] { moveNoteOn(digit); });
+        connect(button, &QToolButton::clicked, this, [this, digit] { session_.moveNoteOn(digit); });
         // Alt and the digit: the field keeps the digits themselves.
         auto* key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + digit)), this);
-        connect(key, &QShortcut::activated, this, [this, digit] { moveNoteOn(digit); });
+        connect(key, &QShortcut::activated, this, [this, digit] { session_.moveNoteOn(digit); });
         digitButtons_[std::size_t(digit)] = button;
         layout->addWidget(button);
     }
@@ -215,12 +183,12 @@ QWidget* CodeBreakingWindow::createButtons()
         layout->addWidget(button);
         return button;
     };
-    hintButton_ = add(tr("Hint"), [this] { takeHint(); });
+    hintButton_ = add(tr("Hint"), [this] { session_.takeHint(); });
     hintButton_->setToolTip(tr("The guess that the strategy “Fewest guesses on average” makes here (H)"));
-    showCodeButton_ = add(tr("Show the code"), [this] { game_.giveUp(); });
-    newCodeButton_ = add(tr("New code"), [this] { startNewCode(std::nullopt); });
+    showCodeButton_ = add(tr("Show the code"), [this] { session_.giveUp(); });
+    newCodeButton_ = add(tr("New code"), [this] { session_.newCode(); });
     newCodeButton_->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText));
-    todaysCodeButton_ = add(tr("Today's code"), [this] { startNewCode(todaysCode(set_, today_())); });
+    todaysCodeButton_ = add(tr("Today's code"), [this] { session_.todaysCode(); });
     todaysCodeButton_->setToolTip(tr("The same code for every player today"));
     copyResultButton_ = add(tr("Copy result"), [this] { copyResult(); });
     copyResultButton_->setToolTip(tr("The guesses' scores as symbols, without the code"));
@@ -229,9 +197,9 @@ QWidget* CodeBreakingWindow::createButtons()
             showStatistics_();
     });
     auto* newCodeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
-    connect(newCodeKey, &QShortcut::activated, this, [this] { startNewCode(std::nullopt); });
+    connect(newCodeKey, &QShortcut::activated, this, [this] { session_.newCode(); });
     auto* hintKey = new QShortcut(QKeySequence(Qt::Key_H), this);
-    connect(hintKey, &QShortcut::activated, this, [this] { takeHint(); });
+    connect(hintKey, &QShortcut::activated, this, [this] { session_.takeHint(); });
     return row;
 }
 
@@ -241,90 +209,49 @@ bool CodeBreakingWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == guessField_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_H && key->modifiers() == Qt::NoModifier) {
-            takeHint();
+            session_.takeHint();
             return true;
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void CodeBreakingWindow::guessTyped()
+void CodeBreakingWindow::recordGamesIn(std::unique_ptr<CodeBreakingStatistics> statistics)
 {
-    submitted_ = guessField_->text();
-    game_.guess(submitted_.toStdString());
-    if (game_.refusal(title_.toStdString()).empty())
-        guessField_->clear();
-}
-
-void CodeBreakingWindow::takeHint()
-{
-    if (coachPartOn(CoachPart::hints) && !game_.over())
-        game_.takeHint();
-}
-
-void CodeBreakingWindow::moveNoteOn(int digit)
-{
-    if (!coachPartOn(CoachPart::digitNotes))
-        return;
-    digitNotes_.moveOn(digit);
-    showDigits();
-}
-
-void CodeBreakingWindow::tellStatisticsProblem(const QString& problem)
-{
-    noteLabel_->setText(tr("This game is not in your statistics: %1").arg(problem));
+    statistics_ = std::move(statistics);
+    session_.recordGamesIn(*statistics_);
 }
 
 void CodeBreakingWindow::copyResult() const
 {
-    const std::string result = copiedResult(game_, today_());
+    const std::string result = session_.copiedResult();
     if (!result.empty())
         QApplication::clipboard()->setText(shown(result));
 }
 
-void CodeBreakingWindow::startNewCode(std::optional<Code> code)
-{
-    gameOverTold_ = false;
-    digitNotes_.clear();
-    if (code)
-        game_.newCode(*code);
-    else
-        game_.newCode();
-}
-
-void CodeBreakingWindow::coachPartChanged(CoachPart part, bool on)
-{
-    rememberCoachPart(part, on);
-    refresh();
-}
-
 void CodeBreakingWindow::refresh()
 {
-    // A refusal stands until the player types again.
-    const std::string refusal = game_.refusal(title_.toStdString(), CodeBreakingTextsInLanguage::game());
-    if (!refusal.empty() && guessField_->text() == submitted_)
-        noteLabel_->setText(shown(refusal));
-    else
-        showTypedCode();
-    outcomeLabel_->setText(shown(game_.outcome(CodeBreakingTextsInLanguage::game())));
-    outcomeLabel_->setVisible(game_.over());
-    guessField_->setEnabled(!game_.over());
-    guessButton_->setEnabled(!game_.over());
-    showCodeButton_->setEnabled(!game_.over());
-    copyResultButton_->setEnabled(game_.over());
+    const CodeBreakingGame& game = session_.game();
+    const QString typed = shown(session_.typedGuess());
+    if (guessField_->text() != typed)
+        guessField_->setText(typed);
+    noteLabel_->setText(shown(session_.note(CodeBreakingTextsInLanguage::session())));
+    outcomeLabel_->setText(shown(game.outcome(CodeBreakingTextsInLanguage::game())));
+    outcomeLabel_->setVisible(game.over());
+    guessField_->setEnabled(session_.canGuess());
+    guessButton_->setEnabled(session_.canGuess());
+    showCodeButton_->setEnabled(session_.canGiveUp());
+    copyResultButton_->setEnabled(session_.canCopyResult());
     showGuesses();
     showFitting();
     showHint();
     showDigits();
-    followReview();
-    if (game_.over() && !gameOverTold_) {
-        gameOverTold_ = true;
-        if (gameOver_)
-            gameOver_(game_);
+    showReview();
+    if (session_.gameJustEnded()) {
         QAccessibleEvent told(outcomeLabel_, QAccessible::Alert);
         QAccessible::updateAccessibility(&told);
     }
-    if (!game_.over() && !guessField_->hasFocus() && isActiveWindow())
+    if (session_.canGuess() && !guessField_->hasFocus() && isActiveWindow())
         guessField_->setFocus();
 }
 
@@ -332,25 +259,24 @@ void CodeBreakingWindow::showGuesses()
 {
     guessList_->clear();
     int number = 0;
-    for (const ScoredGuess& scored : game_.guesses()) {
+    for (const ScoredGuess& scored : session_.game().guesses()) {
         auto* item = new QTreeWidgetItem(guessList_);
         item->setText(0, QString::number(++number));
         item->setText(1, shown(scored.guess.text().utf8()));
         item->setText(2, shown(scoreCaption(scored.score)));
         item->setText(3, QLocale().toString(scored.codesFitting));
     }
-    guessList_->setColumnHidden(3, !coachPartOn(CoachPart::codesThatFit));
-    if (!game_.guesses().empty())
+    guessList_->setColumnHidden(3, !session_.fittingCountsShown());
+    if (!session_.game().guesses().empty())
         guessList_->scrollToItem(guessList_->topLevelItem(guessList_->topLevelItemCount() - 1));
 }
 
 void CodeBreakingWindow::showFitting()
 {
-    const bool on = coachPartOn(CoachPart::codesThatFit) && !game_.guesses().empty() && !game_.over();
-    fittingLabel_->setVisible(on);
-    if (!on)
+    fittingLabel_->setVisible(session_.codesThatFitShown());
+    if (!session_.codesThatFitShown())
         return;
-    const auto& fitting = game_.codesThatFit();
+    const auto& fitting = session_.game().codesThatFit();
     const std::span<const Code> named = namedFittingCodes(fitting);
     QStringList codes;
     for (Code code : named)
@@ -362,13 +288,13 @@ void CodeBreakingWindow::showFitting()
 
 void CodeBreakingWindow::showHint()
 {
-    const bool hints = coachPartOn(CoachPart::hints);
-    hintButton_->setVisible(hints);
-    hintButton_->setEnabled(hints && !game_.over() && !game_.hint());
-    const std::optional<Hint>& hint = game_.hint();
-    hintLabel_->setVisible(hint.has_value() || (game_.hintsTaken() > 0 && !game_.over()));
+    const CodeBreakingGame& game = session_.game();
+    hintButton_->setVisible(session_.hintsOffered());
+    hintButton_->setEnabled(session_.canTakeHint());
+    const std::optional<Hint>& hint = game.hint();
+    hintLabel_->setVisible(session_.hintLineShown());
     if (!hint) {
-        hintLabel_->setText(tr("%n hint(s) taken in this game.", nullptr, game_.hintsTaken()));
+        hintLabel_->setText(tr("%n hint(s) taken in this game.", nullptr, game.hintsTaken()));
         return;
     }
     const QString guess = shown(hint->guess.text().utf8());
@@ -381,16 +307,14 @@ void CodeBreakingWindow::showHint()
 
 void CodeBreakingWindow::showDigits()
 {
-    const bool notes = coachPartOn(CoachPart::digitNotes);
-    digitRow_->setVisible(notes);
-    if (!notes)
+    digitRow_->setVisible(session_.digitNotesShown());
+    if (!session_.digitNotesShown())
         return;
-    const bool proofs = coachPartOn(CoachPart::provedDigits) && !game_.guesses().empty();
-    const std::array<DigitProof, 10> proved = digitProofs(game_.codesThatFit());
+    const std::array<DigitProof, 10> proved = session_.digitProofsShown();
     for (int digit = 0; digit <= 9; ++digit) {
         QToolButton* button = digitButtons_[std::size_t(digit)];
-        const DigitNote note = digitNotes_.of(digit);
-        const DigitProof proof = proofs ? proved[std::size_t(digit)] : DigitProof::open;
+        const DigitNote note = session_.digitNotes().of(digit);
+        const DigitProof proof = proved[std::size_t(digit)];
         const QString mark = note == DigitNote::inCode ? QStringLiteral("\u2713")
             : note == DigitNote::notInCode             ? QStringLiteral("\u2717")
                                                        : QString();
@@ -415,27 +339,17 @@ void CodeBreakingWindow::showDigits()
     }
 }
 
-void CodeBreakingWindow::showTypedCode()
-{
-    QString note;
-    const std::optional<Code> typed = typedCode(guessField_->text().toStdString());
-    const bool ofTheGame = typed && (set_ == CodeSet::anyDigits || hasDistinctDigits(*typed));
-    if (ofTheGame && !game_.over() && coachPartOn(CoachPart::cannotBeTheCode))
-        note = shown(whyNotTheCode(*typed, game_.guesses(), CodeBreakingTextsInLanguage::coach()));
-    noteLabel_->setText(note);
-}
-
 bool CodeBreakingWindow::reviewUpToDate() const
 {
-    return reviewPanel_->shows(game_.guesses());
+    return session_.reviewUpToDate() && reviewPanel_->showsRowsOf(session_.game().guesses());
 }
 
-void CodeBreakingWindow::followReview()
+void CodeBreakingWindow::showReview()
 {
-    const bool wanted = game_.over() || coachPartOn(CoachPart::liveReview);
-    reviewPanel_->setVisible(wanted && !game_.guesses().empty());
-    if (wanted)
-        reviewPanel_->follow(game_.guesses());
+    if (std::optional<ReviewWork> work = session_.reviewWork())
+        reviewPanel_->run(std::move(*work));
+    reviewPanel_->setVisible(session_.reviewShown());
+    reviewPanel_->showReview(session_.review(), !session_.reviewUpToDate());
 }
 
 CodeBreakingWindow* openCodeBreaking(QWidget* gameWindow, const ProgramDescription& program, RandomSource& random)
@@ -443,10 +357,7 @@ CodeBreakingWindow* openCodeBreaking(QWidget* gameWindow, const ProgramDescripti
     const QString title = QString::fromUtf8(program.title);
     auto* window = new CodeBreakingWindow(gameWindow, program.rules.codeSet, title, random);
     const auto store = std::make_shared<PlayerStatisticsStore>(PlayerStatisticsStore::forProgram(program).filePath());
-    window->onGameOver([window, store](const CodeBreakingGame& game) {
-        if (const std::optional<QString> problem = store->record(game))
-            window->tellStatisticsProblem(*problem);
-    });
+    window->recordGamesIn(std::make_unique<StoredStatistics>(store));
     window->onShowStatistics([window, store, set = program.rules.codeSet, title] {
         showPlayerStatistics(window, set, title, *store);
     });

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "codebreaking/code_breaking_game.h"
-#include "codebreaking/coach.h"
 #include "code_breaking_opening.h"
+#include "code_breaking_platform.h"
 #include "game_review_panel.h"
+
+#include "codebreaking/code_breaking_session.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -11,10 +12,8 @@
 #include <QString>
 
 #include <array>
-#include <chrono>
 #include <functional>
-#include <optional>
-#include <vector>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
@@ -26,24 +25,6 @@ class QTreeWidget;
 class QVBoxLayout;
 
 namespace quaddig {
-
-// The parts of the coach that the player turns on or off, each remembered between starts. With
-// every part off the game is a plain one: guesses and their scores.
-enum class CoachPart {
-    codesThatFit,
-    cannotBeTheCode,
-    hints,
-    digitNotes,
-    provedDigits,
-    liveReview,
-};
-inline constexpr std::array everyCoachPart{CoachPart::codesThatFit, CoachPart::cannotBeTheCode, CoachPart::hints,
-                                           CoachPart::digitNotes,   CoachPart::provedDigits,    CoachPart::liveReview};
-
-// Whether the part is on, as the player last left it; the first time, the parts that tell nothing
-// of the code unasked are on.
-bool coachPartOn(CoachPart part);
-void rememberCoachPart(CoachPart part, bool on);
 
 // "Guess my code…": the program keeps a code and the player guesses it, coached by what the
 // program knows of the codes that fit. A window of its own beside the game's window, where closing
@@ -58,17 +39,15 @@ public:
     static constexpr char windowName[] = "CodeBreaking";
 
     // `gameWindow` is the window it opens beside, or none; `title` the program's. The codes are
-    // drawn from `random`, which must outlive the window.
-    CodeBreakingWindow(QWidget* gameWindow, CodeSet set, const QString& title, RandomSource& random);
+    // drawn from `random`, and today's follows `clock`: both must outlive the window.
+    CodeBreakingWindow(QWidget* gameWindow, CodeSet set, const QString& title, RandomSource& random,
+                       const Clock& clock = localClock());
     ~CodeBreakingWindow() override;
 
-    const CodeBreakingGame& game() const { return game_; }
-    // The day whose code "Today's code" gives and a copied result names; today unless a test says.
-    void setToday(std::function<std::chrono::year_month_day()> today) { today_ = std::move(today); }
-    // Called once for each game that ends, found or given up: for the player's statistics.
-    void onGameOver(std::function<void(const CodeBreakingGame&)> listener) { gameOver_ = std::move(listener); }
-    // Said in the window when the game that ended could not be recorded.
-    void tellStatisticsProblem(const QString& problem);
+    const CodeBreakingSession& session() const { return session_; }
+    const CodeBreakingGame& game() const { return session_.game(); }
+    // From now on each game that ends is recorded in `statistics`.
+    void recordGamesIn(std::unique_ptr<CodeBreakingStatistics> statistics);
     // What "Statistics…" opens.
     void onShowStatistics(std::function<void()> show) { showStatistics_ = std::move(show); }
 
@@ -89,11 +68,11 @@ public:
     QLabel* fittingLabel() const { return fittingLabel_; }
     QLabel* hintLabel() const { return hintLabel_; }
     QToolButton* digitButton(int digit) const { return digitButtons_[std::size_t(digit)]; }
-    const DigitNotes& digitNotes() const { return digitNotes_; }
+    const DigitNotes& digitNotes() const { return session_.digitNotes(); }
     GameReviewPanel* reviewPanel() const { return reviewPanel_; }
     QTableWidget* reviewTable() const { return reviewPanel_->table(); }
     QLabel* closingLabel() const { return reviewPanel_->closingLabel(); }
-    // The review shows every guess of the game, none still being worked out.
+    // The review's rows show every guess of the game, none still being worked out.
     bool reviewUpToDate() const;
 
 protected:
@@ -106,32 +85,19 @@ private:
     QWidget* createGuessRow();
     QWidget* createDigitNotes();
     QWidget* createButtons();
-    void guessTyped();
-    void takeHint();
-    void moveNoteOn(int digit);
     void copyResult() const;
-    // Another game: a code drawn, or `code`; the notes of the game before forgotten.
-    void startNewCode(std::optional<Code> code);
-    void coachPartChanged(CoachPart part, bool on);
-    // Shows the game as it stands after a command.
+    // Shows the session as it stands after a command.
     void refresh();
     void showGuesses();
     void showFitting();
     void showHint();
     void showDigits();
-    void showTypedCode();
-    void followReview();
+    void showReview();
 
-    CodeSet set_;
-    QString title_;
-    CodeBreakingGame game_;
-    DigitNotes digitNotes_;
-    std::function<std::chrono::year_month_day()> today_;
-    std::function<void(const CodeBreakingGame&)> gameOver_;
+    SettingsCoachPreferences preferences_;
+    CodeBreakingSession session_;
+    std::unique_ptr<CodeBreakingStatistics> statistics_;
     std::function<void()> showStatistics_;
-    bool gameOverTold_ = false;
-    // What was last entered as a guess.
-    QString submitted_;
 
     std::array<QCheckBox*, everyCoachPart.size()> coachChoices_{};
     QLineEdit* guessField_ = nullptr;

@@ -29,7 +29,7 @@ QString shown(const std::string& utf8)
 } // namespace
 
 GameReviewPanel::GameReviewPanel(CodeSet set, QWidget* parent)
-    : QGroupBox(tr("Review"), parent), set_(set), review_(std::make_shared<GameReview>(set))
+    : QGroupBox(tr("Review"), parent), set_(set)
 {
     table_ = new QTableWidget(0, 7, this);
     table_->setHorizontalHeaderLabels(
@@ -57,7 +57,10 @@ GameReviewPanel::GameReviewPanel(CodeSet set, QWidget* parent)
     layout->addWidget(table_, 1);
     layout->addWidget(closingLabel_);
     layout->addWidget(view_, 1);
-    connect(&work_, &QFutureWatcher<Result>::finished, this, [this] { workedOut(); });
+    connect(&work_, &QFutureWatcher<ReviewResult>::finished, this, [this] {
+        if (done_)
+            done_(work_.result());
+    });
 }
 
 GameReviewPanel::~GameReviewPanel()
@@ -66,38 +69,24 @@ GameReviewPanel::~GameReviewPanel()
     work_.disconnect(this);
 }
 
-void GameReviewPanel::follow(const std::vector<ScoredGuess>& guesses)
+void GameReviewPanel::run(ReviewWork work)
 {
-    wanted_ = guesses;
-    if (!work_.isRunning() && worked_ != wanted_)
-        startWork();
+    work_.setFuture(QtConcurrent::run(std::move(work)));
 }
 
-bool GameReviewPanel::shows(const std::vector<ScoredGuess>& guesses) const
+void GameReviewPanel::showReview(const ReviewResult& review, bool working)
 {
-    return !work_.isRunning() && worked_ == guesses;
-}
-
-void GameReviewPanel::startWork()
-{
-    worked_ = wanted_;
-    closingLabel_->setText(tr("Working out the review…"));
-    work_.setFuture(QtConcurrent::run([review = review_, guesses = worked_] {
-        review->follow(guesses);
-        return Result{review->rows(), review->comparison()};
-    }));
-}
-
-void GameReviewPanel::workedOut()
-{
-    if (worked_ != wanted_)
-        return startWork();
-    const Result result = work_.result();
-    showRows(result.rows);
-    closingLabel_->setText(result.comparison
-                               ? shown(closingLine(*result.comparison, CodeBreakingTextsInLanguage::review()))
-                               : QString());
-    showChart(result.rows);
+    if (working)
+        closingLabel_->setText(tr("Working out the review…"));
+    else if (review.comparison)
+        closingLabel_->setText(shown(closingLine(*review.comparison, CodeBreakingTextsInLanguage::review())));
+    else
+        closingLabel_->clear();
+    if (shownGuesses_ == review.guesses)
+        return;
+    shownGuesses_ = review.guesses;
+    showRows(review.rows);
+    showChart(review.rows);
 }
 
 void GameReviewPanel::showRows(const std::vector<GuessReview>& rows)

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "codebreaking/game_review.h"
+#include "codebreaking/review_schedule.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QGroupBox>
 
-#include <memory>
-#include <optional>
+#include <functional>
 #include <vector>
 
 class QChart;
@@ -19,8 +18,8 @@ namespace quaddig {
 
 // The review of a game of guessing the program's code: a row for each guess, the closing line
 // against perfect play, and a chart of the codes that fit after each guess beside those that the
-// hint's guess would leave. A Quaddig2 row can take seconds, so the review is worked out off the
-// window's thread and shown once it is done; the game goes on meanwhile.
+// hint's guess would leave. It shows the review that the session hands it, and runs the session's
+// work off the window's thread: a Quaddig2 row can take seconds, and the game goes on meanwhile.
 class GameReviewPanel final : public QGroupBox {
     Q_DECLARE_TR_FUNCTIONS(CodeBreakingWindow)
 
@@ -28,32 +27,27 @@ public:
     GameReviewPanel(CodeSet set, QWidget* parent);
     ~GameReviewPanel() override;
 
-    // Brings the review up to `guesses`, the game's, as soon as the work in hand is done.
-    void follow(const std::vector<ScoredGuess>& guesses);
-    // The review shows `guesses`, none still being worked out.
-    bool shows(const std::vector<ScoredGuess>& guesses) const;
+    // `done` hears the result of each piece of work run, on the window's thread.
+    void onWorkedOut(std::function<void(ReviewResult)> done) { done_ = std::move(done); }
+    // Runs `work` on the thread pool.
+    void run(ReviewWork work);
+    // Shows `review`, and that more is being worked out while `working`.
+    void showReview(const ReviewResult& review, bool working);
+    // The rows shown are those of `guesses`.
+    bool showsRowsOf(const std::vector<ScoredGuess>& guesses) const { return shownGuesses_ == guesses; }
 
     QTableWidget* table() const { return table_; }
     QLabel* closingLabel() const { return closingLabel_; }
     QChartView* chart() const { return view_; }
 
 private:
-    struct Result {
-        std::vector<GuessReview> rows;
-        std::optional<PerfectPlayComparison> comparison;
-    };
-
-    void startWork();
-    void workedOut();
     void showRows(const std::vector<GuessReview>& rows);
     void showChart(const std::vector<GuessReview>& rows);
 
     CodeSet set_;
-    // Only the work in hand touches the review, one piece of work at a time.
-    std::shared_ptr<GameReview> review_;
-    QFutureWatcher<Result> work_;
-    std::vector<ScoredGuess> worked_;
-    std::vector<ScoredGuess> wanted_;
+    QFutureWatcher<ReviewResult> work_;
+    std::function<void(ReviewResult)> done_;
+    std::vector<ScoredGuess> shownGuesses_;
 
     QTableWidget* table_ = nullptr;
     QLabel* closingLabel_ = nullptr;

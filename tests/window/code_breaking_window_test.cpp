@@ -7,6 +7,8 @@
 #include "app/program.h"
 #include "codebreaking/todays_code.h"
 #include "saved_games/player_statistics_store.h"
+#include "support/code_breaking_services.h"
+#include "support/file_contents.h"
 #include "support/menu_reading.h"
 #include "support/window_fixture.h"
 
@@ -19,16 +21,22 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
+
 namespace quaddig {
 namespace {
 
+using testing::FixedClock;
 using testing::ScriptedRandom;
+using testing::StatisticsHeard;
 
 // The rows of the list of guesses as the player reads them.
 QStringList listed(const CodeBreakingWindow& window)
@@ -61,8 +69,11 @@ public:
     {
         for (int digit : code.digits())
             random.thenDraw(digit, 10);
-        window = new CodeBreakingWindow(nullptr, set, set == CodeSet::distinctDigits ? "Quaddig" : "Quaddig2", random);
-        window->onGameOver([this](const CodeBreakingGame&) { ++gamesOver; });
+        window = new CodeBreakingWindow(nullptr, set, set == CodeSet::distinctDigits ? "Quaddig" : "Quaddig2", random,
+                                        clock);
+        auto statistics = std::make_unique<StatisticsHeard>();
+        heard = statistics.get();
+        window->recordGamesIn(std::move(statistics));
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
     void type(const QString& typed)
@@ -81,9 +92,19 @@ public:
         ASSERT_TRUE(QTest::qWaitFor([this] { return window->reviewUpToDate(); }, 60000));
     }
 
+    // The games that ended, as the statistics heard them.
+    int gamesOver() const { return heard == nullptr ? 0 : int(heard->games.size()); }
+    // The text of a cell of the review, or "(missing)" where the table has none.
+    QString reviewCell(int row, int column) const
+    {
+        const QTableWidgetItem* item = window->reviewTable()->item(row, column);
+        return item == nullptr ? QStringLiteral("(missing)") : item->text();
+    }
+
     ScriptedRandom random;
+    FixedClock clock;
     QPointer<CodeBreakingWindow> window;
-    int gamesOver = 0;
+    StatisticsHeard* heard = nullptr;
 };
 
 TEST_F(CodeBreaking, ScoresEachGuessAsTheButtonsWriteItAndEndsAtFourBulls)
@@ -101,7 +122,7 @@ TEST_F(CodeBreaking, ScoresEachGuessAsTheButtonsWriteItAndEndsAtFourBulls)
     EXPECT_EQ(window->guessField()->text(), QString());
     EXPECT_EQ(window->fittingLabel()->text(), QStringLiteral("5 codes fit the scores: 0517 5071 5107 5710 7015"));
     EXPECT_FALSE(window->outcomeLabel()->isVisible());
-    EXPECT_EQ(gamesOver, 0);
+    EXPECT_EQ(gamesOver(), 0);
 
     guess(QStringLiteral("5071"));
     EXPECT_EQ(window->outcomeLabel()->text(), QStringLiteral("Found in 3 guesses"));
@@ -109,17 +130,17 @@ TEST_F(CodeBreaking, ScoresEachGuessAsTheButtonsWriteItAndEndsAtFourBulls)
     EXPECT_FALSE(window->guessField()->isEnabled());
     EXPECT_FALSE(window->showCodeButton()->isEnabled());
     EXPECT_TRUE(window->copyResultButton()->isEnabled());
-    EXPECT_EQ(gamesOver, 1);
+    EXPECT_EQ(gamesOver(), 1);
     EXPECT_TRUE(window->reviewPanel()->isVisible());
     waitForTheReview();
     EXPECT_EQ(window->reviewTable()->rowCount(), 3);
-    EXPECT_EQ(window->reviewTable()->item(0, 0)->text(), QStringLiteral("1234"));
-    EXPECT_EQ(window->reviewTable()->item(0, 2)->text(), QStringLiteral("5,040"));
-    EXPECT_EQ(window->reviewTable()->item(0, 5)->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(reviewCell(0, 0), QStringLiteral("1234"));
+    EXPECT_EQ(reviewCell(0, 2), QStringLiteral("5,040"));
+    EXPECT_EQ(reviewCell(0, 5), QStringLiteral("0.00"));
     EXPECT_TRUE(window->closingLabel()->text().startsWith(QStringLiteral("Found in 3 guesses. Perfect play")));
     // The result to share names the day and gives the scores, never the code.
     using namespace std::chrono;
-    window->setToday([] { return year_month_day{year(2026), December, day(16)}; });
+    clock.day = year_month_day{year(2026), December, day(16)};
     window->copyResultButton()->click();
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Quaddig 2026-12-16: 3 guesses\n○···\n●●○○\n●●●●\n");
     window->todaysCodeButton()->click();
@@ -134,7 +155,7 @@ TEST_F(CodeBreaking, ScoresEachGuessAsTheButtonsWriteItAndEndsAtFourBulls)
     EXPECT_FALSE(window->reviewPanel()->isVisible());
     window->showCodeButton()->click();
     EXPECT_TRUE(window->outcomeLabel()->text().startsWith(QStringLiteral("Given up after 0 guesses: the code was ")));
-    EXPECT_EQ(gamesOver, 3);
+    EXPECT_EQ(gamesOver(), 3);
 }
 
 // What is refused is said in a line of the window, never in a dialog, and stays typed to be
@@ -297,6 +318,71 @@ TEST_F(CodeBreaking, CountsEachGameThatEndsInThePlayersStatistics)
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isVisible());
     ASSERT_EQ(kept.clear(), std::nullopt);
+}
+
+// A game that cannot be recorded says so under the field, and the line stays until the next game,
+// whatever the window does meanwhile.
+TEST_F(CodeBreaking, SaysUntilTheNextGameThatAGameCouldNotBeRecorded)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("player-statistics.txt"));
+    ASSERT_TRUE(testing::writeFile(path, "not the statistics\n"));
+    const auto store = std::make_shared<PlayerStatisticsStore>(path);
+    const StatisticsLoading loading = store->load();
+    const auto* unreadable = std::get_if<QString>(&loading);
+    ASSERT_NE(unreadable, nullptr);
+    const QString told = QStringLiteral("This game is not in your statistics: ") + *unreadable;
+    open(CodeSet::distinctDigits, Code(5071));
+    window->recordGamesIn(std::make_unique<StoredStatistics>(store));
+    guess(QStringLiteral("1234"));
+    EXPECT_EQ(window->noteLabel()->text(), QString());
+    guess(QStringLiteral("5071"));
+    EXPECT_EQ(window->outcomeLabel()->text(), QStringLiteral("Found in 2 guesses"));
+    EXPECT_EQ(window->noteLabel()->text(), told);
+    window->coachChoice(CoachPart::codesThatFit)->setChecked(true);
+    QTest::keyClick(window, Qt::Key_7, Qt::AltModifier);
+    waitForTheReview();
+    EXPECT_EQ(window->noteLabel()->text(), told);
+    EXPECT_EQ(testing::readAllOf(path), "not the statistics\n");
+
+    window->newCodeButton()->click();
+    EXPECT_EQ(window->noteLabel()->text(), QString());
+}
+
+// Today's code is the code of the player's own date: in a time zone fourteen hours ahead of UTC
+// and in one twelve hours behind it, at any moment one of them has another date than UTC.
+TEST_F(CodeBreaking, TodaysCodeFollowsThePlayersDateRatherThanUtcs)
+{
+    using namespace std::chrono;
+    struct Zone {
+        const char* tz;
+        hours fromUtc;
+    };
+    const QByteArray zoneBefore = qgetenv("TZ");
+    const bool zoneWasSet = qEnvironmentVariableIsSet("TZ");
+    for (const Zone zone : {Zone{"<+14>-14", hours(14)}, Zone{"<-12>12", hours(-12)}}) {
+        qputenv("TZ", zone.tz);
+        tzset();
+        const auto dateThere = [&] { return year_month_day(floor<days>(system_clock::now() + zone.fromUtc)); };
+        year_month_day there;
+        year_month_day seen;
+        do {
+            there = dateThere();
+            seen = localClock().today();
+        } while (dateThere() != there);
+        EXPECT_TRUE(seen == there) << zone.tz;
+
+        window = new CodeBreakingWindow(nullptr, CodeSet::distinctDigits, QStringLiteral("Quaddig"), random);
+        window->todaysCodeButton()->click();
+        guess(QString::fromStdString(todaysCode(CodeSet::distinctDigits, there).text().utf8()));
+        EXPECT_EQ(window->outcomeLabel()->text(), QStringLiteral("Found in 1 guess")) << zone.tz;
+        delete window;
+    }
+    if (zoneWasSet)
+        qputenv("TZ", zoneBefore);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 // The main window opens it beside the game by Ctrl+G or its menu, once; its own picture stays.

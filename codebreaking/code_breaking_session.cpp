@@ -1,0 +1,221 @@
+#include "code_breaking_session.h"
+
+#include "todays_code.h"
+
+#include "core/text_pattern.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quaddig {
+
+CodeBreakingSession::CodeBreakingSession(CodeSet set, std::string title, RandomSource& random,
+                                         CoachPreferences& preferences, const Clock& clock)
+    : set_(set), title_(std::move(title)), game_(set, random), preferences_(preferences), clock_(clock), review_(set)
+{
+    for (CoachPart part : everyCoachPart)
+        coachParts_[std::size_t(part)] = preferences_.remembered(part).value_or(coachPartOnAtFirst(part));
+}
+
+void CodeBreakingSession::editGuess(std::string typed)
+{
+    if (typed == typed_)
+        return;
+    typed_ = std::move(typed);
+    refusalStands_ = false;
+    afterChange();
+}
+
+void CodeBreakingSession::guessTyped()
+{
+    const bool wasOver = game_.over();
+    game_.guess(typed_);
+    refusalStands_ = !game_.refusal(title_).empty();
+    if (refusalStands_)
+        return afterChange();
+    typed_.clear();
+    afterMove(wasOver);
+}
+
+void CodeBreakingSession::takeHint()
+{
+    if (!hintsOffered() || game_.over())
+        return;
+    game_.takeHint();
+    refusalStands_ = false;
+    afterMove(false);
+}
+
+void CodeBreakingSession::giveUp()
+{
+    const bool wasOver = game_.over();
+    game_.giveUp();
+    refusalStands_ = false;
+    afterMove(wasOver);
+}
+
+void CodeBreakingSession::newCode()
+{
+    startGame(std::nullopt);
+}
+
+void CodeBreakingSession::todaysCode()
+{
+    startGame(quaddig::todaysCode(set_, clock_.today()));
+}
+
+void CodeBreakingSession::startGame(std::optional<Code> code)
+{
+    digitNotes_.clear();
+    statisticsProblem_.reset();
+    refusalStands_ = false;
+    todaysCodeOf_.reset();
+    if (code) {
+        game_.newCode(*code);
+        todaysCodeOf_ = clock_.today();
+    } else {
+        game_.newCode();
+    }
+    afterMove(false);
+}
+
+void CodeBreakingSession::moveNoteOn(int digit)
+{
+    if (!digitNotesShown())
+        return;
+    digitNotes_.moveOn(digit);
+    afterMove(game_.over());
+}
+
+void CodeBreakingSession::setCoachPart(CoachPart part, bool on)
+{
+    coachParts_[std::size_t(part)] = on;
+    preferences_.remember(part, on);
+    afterChange();
+}
+
+void CodeBreakingSession::reviewWorkedOut(ReviewResult result)
+{
+    review_.workedOut(std::move(result));
+    afterChange();
+}
+
+std::string CodeBreakingSession::note(const CodeBreakingSessionTexts& texts) const
+{
+    if (refusalStands_)
+        return game_.refusal(title_, texts.game);
+    if (statisticsProblem_)
+        return fillPattern(texts.notInStatistics, {*statisticsProblem_});
+    const std::optional<Code> typed = typedCode(typed_);
+    if (!typed || !isCodeOf(set_, *typed) || game_.over() || !coachPartOn(CoachPart::cannotBeTheCode))
+        return {};
+    return whyNotTheCode(*typed, game_.guesses(), texts.coach);
+}
+
+std::string CodeBreakingSession::copiedResult() const
+{
+    return quaddig::copiedResult(game_, clock_.today());
+}
+
+bool CodeBreakingSession::hintLineShown() const
+{
+    return game_.hint().has_value() || (game_.hintsTaken() > 0 && !game_.over());
+}
+
+bool CodeBreakingSession::codesThatFitShown() const
+{
+    return coachPartOn(CoachPart::codesThatFit) && !game_.guesses().empty() && !game_.over();
+}
+
+std::array<DigitProof, 10> CodeBreakingSession::digitProofsShown() const
+{
+    if (coachPartOn(CoachPart::provedDigits) && !game_.guesses().empty())
+        return digitProofs(game_.codesThatFit());
+    std::array<DigitProof, 10> open;
+    open.fill(DigitProof::open);
+    return open;
+}
+
+bool CodeBreakingSession::reviewWanted() const
+{
+    return game_.over() || coachPartOn(CoachPart::liveReview);
+}
+
+bool CodeBreakingSession::reviewShown() const
+{
+    return reviewWanted() && !game_.guesses().empty();
+}
+
+bool CodeBreakingSession::reviewUpToDate() const
+{
+    return review_.upToDate() && review_.shown().guesses == game_.guesses();
+}
+
+std::optional<ReviewWork> CodeBreakingSession::reviewWork()
+{
+    return reviewWanted() ? review_.nextWork() : std::nullopt;
+}
+
+CodeBreakingRecord CodeBreakingSession::record() const
+{
+    std::vector<Code> guesses;
+    for (const ScoredGuess& scored : game_.guesses())
+        guesses.push_back(scored.guess);
+    return {.set = set_,
+            .code = game_.keptCode(),
+            .guesses = std::move(guesses),
+            .hintsTaken = game_.hintsTaken(),
+            .todaysCodeOf = todaysCodeOf_,
+            .digitNotes = digitNotes_};
+}
+
+void CodeBreakingSession::afterMove(bool wasOver)
+{
+    keepGameInProgress();
+    justEnded_ = game_.over() && !wasOver;
+    if (justEnded_)
+        recordEndedGame();
+    tellListeners();
+}
+
+void CodeBreakingSession::afterChange()
+{
+    justEnded_ = false;
+    tellListeners();
+}
+
+// A game is worth keeping once the player did something in it; the keeper forgets only what this
+// session kept, never a game that an earlier run left.
+void CodeBreakingSession::keepGameInProgress()
+{
+    if (keeper_ == nullptr)
+        return;
+    const bool played = !game_.guesses().empty() || game_.hintsTaken() > 0 || digitNotes_ != DigitNotes();
+    if (played && !game_.over()) {
+        const std::optional<std::string> problem = keeper_->keepGame(record());
+        if (problem && !keepingProblem_)
+            keepingProblem_ = problem;
+        keptAGame_ = true;
+    } else if (keptAGame_) {
+        keeper_->forgetGame();
+        keptAGame_ = false;
+    }
+}
+
+void CodeBreakingSession::recordEndedGame()
+{
+    if (statistics_ == nullptr)
+        return;
+    const std::chrono::year_month_day today = clock_.today();
+    statisticsProblem_ = statistics_->record({game_, today, todaysCodeOf_ == today});
+}
+
+void CodeBreakingSession::tellListeners()
+{
+    if (reviewWanted())
+        review_.follow(game_.guesses());
+    for (const std::function<void()>& listener : listeners_)
+        listener();
+}
+
+} // namespace quaddig

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "coach.h"
+#include "code_breaking_game.h"
+#include "review_schedule.h"
+#include "session_services.h"
+
+#include "core/random.h"
+
+#include <array>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quaddig {
+
+// The session's words, English unless the window gives them in the player's language.
+struct CodeBreakingSessionTexts {
+    CodeBreakingTexts game;
+    CoachTexts coach;
+    // Why the game that ended could not be recorded, as %1.
+    std::string notInStatistics = "This game is not in your statistics: %1";
+};
+
+// Guess my code in progress, between the game below and the window above: the game, the coach's
+// parts, the digit notes, what is typed, the end of each game recorded once, and what the review
+// has still to work out. Each command is one thing the player does, and has one shape: what it
+// changes, then the game kept and its end recorded, then every listener told; the window shows the
+// session again from the queries.
+class CodeBreakingSession {
+public:
+    // `title` names the program in refusals. The coach's parts are read from `preferences` and
+    // written back there; today's code follows `clock`. All three must outlive the session.
+    CodeBreakingSession(CodeSet set, std::string title, RandomSource& random, CoachPreferences& preferences,
+                        const Clock& clock);
+
+    // Called after every command.
+    void onChange(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+    // From now on each game that ends goes on record in `statistics`, which must outlive the session.
+    void recordGamesIn(CodeBreakingStatistics& statistics) { statistics_ = &statistics; }
+    // From now on the game in progress is kept by `keeper`, which must outlive the session.
+    void keepGamesIn(CodeBreakingKeeper& keeper) { keeper_ = &keeper; }
+
+    // The player typed into the field: what a guess would now take.
+    void editGuess(std::string typed);
+    // The text typed, as a guess: scored and the field emptied, or refused, the text left to be
+    // corrected.
+    void guessTyped();
+    void takeHint();
+    // "Show the code".
+    void giveUp();
+    // Another game, of a code drawn or of today's: the notes of the game before forgotten.
+    void newCode();
+    void todaysCode();
+    void moveNoteOn(int digit);
+    void setCoachPart(CoachPart part, bool on);
+    // The result of the review's work that reviewWork() handed out.
+    void reviewWorkedOut(ReviewResult result);
+
+    const CodeBreakingGame& game() const { return game_; }
+    const std::string& typedGuess() const { return typed_; }
+    bool coachPartOn(CoachPart part) const { return coachParts_[std::size_t(part)]; }
+    // The last command ended the game.
+    bool gameJustEnded() const { return justEnded_; }
+    // The game in progress is of today's code.
+    bool playingTodaysCode() const { return todaysCodeOf_.has_value(); }
+
+    // The line under the field: why the guess was refused, until the player types again; why the
+    // game that ended is not in the statistics, until the next game; or why the code typed cannot
+    // be the code, when the coach points it out.
+    std::string note(const CodeBreakingSessionTexts& texts = {}) const;
+    bool canGuess() const { return !game_.over(); }
+    bool canGiveUp() const { return !game_.over(); }
+    bool canCopyResult() const { return game_.over(); }
+    // What "Copy result" copies, once the game is over: empty before.
+    std::string copiedResult() const;
+
+    bool hintsOffered() const { return coachPartOn(CoachPart::hints); }
+    bool canTakeHint() const { return hintsOffered() && !game_.over() && !game_.hint(); }
+    // The hint taken at this turn shows, or how many were taken while the game goes on.
+    bool hintLineShown() const;
+
+    // The codes that fit are counted beside each guess.
+    bool fittingCountsShown() const { return coachPartOn(CoachPart::codesThatFit); }
+    // The codes that fit all scores are told under the list.
+    bool codesThatFitShown() const;
+
+    bool digitNotesShown() const { return coachPartOn(CoachPart::digitNotes); }
+    const DigitNotes& digitNotes() const { return digitNotes_; }
+    // What the scores prove of each digit, when the coach shows it; all open otherwise.
+    std::array<DigitProof, 10> digitProofsShown() const;
+
+    // The review shows: it is over, or the player asked for a live one, and there is a guess.
+    bool reviewShown() const;
+    // The review as far as it is worked out for the guesses of the game.
+    const ReviewResult& review() const { return review_.shown(); }
+    // The review shows the game's every guess, none still being worked out.
+    bool reviewUpToDate() const;
+    // The next piece of the review's work to run, when it is wanted, and only one at a time; its
+    // result comes back by reviewWorkedOut().
+    std::optional<ReviewWork> reviewWork();
+
+    // The game in progress as a keeper keeps it.
+    CodeBreakingRecord record() const;
+    // Why the keeper could not keep the game in progress, the first time it could not.
+    const std::optional<std::string>& keepingProblem() const { return keepingProblem_; }
+
+private:
+    void startGame(std::optional<Code> code);
+    // Every command ends in one of these. After a move in the game or the notes: the game kept,
+    // its end recorded once, the listeners told; after any other command, the listeners told.
+    void afterMove(bool wasOver);
+    void afterChange();
+    void keepGameInProgress();
+    void recordEndedGame();
+    bool reviewWanted() const;
+    void tellListeners();
+
+    CodeSet set_;
+    std::string title_;
+    CodeBreakingGame game_;
+    CoachPreferences& preferences_;
+    const Clock& clock_;
+    CodeBreakingStatistics* statistics_ = nullptr;
+    CodeBreakingKeeper* keeper_ = nullptr;
+    std::array<bool, everyCoachPart.size()> coachParts_{};
+    DigitNotes digitNotes_;
+    std::optional<std::chrono::year_month_day> todaysCodeOf_;
+    std::string typed_;
+    // The last refusal stands until the player types again.
+    bool refusalStands_ = false;
+    bool justEnded_ = false;
+    // Why the game that ended is not in the statistics.
+    std::optional<std::string> statisticsProblem_;
+    // This session kept a game that it has not forgotten since.
+    bool keptAGame_ = false;
+    std::optional<std::string> keepingProblem_;
+    ReviewSchedule review_;
+    std::vector<std::function<void()>> listeners_;
+};
+
+} // namespace quaddig
