@@ -39,8 +39,8 @@ bool isCodeOf(CodeSet set, Code code);
 
 // A game in which the program keeps a code of its set and the player guesses it: the program
 // scores each guess, and nothing of the code shows until it is found or given up. Each command is
-// one thing the player does; after each, every listener hears that the game changed, and the
-// window shows it again from the queries.
+// one thing the player does; after each, every listener hears that the game changed. The session
+// (code_breaking_session.h) plays it for the window.
 class CodeBreakingGame {
 public:
     // The first code is drawn at once: Quaddig's of four different digits, Quaddig2's of any.

@@ -58,11 +58,12 @@ struct ReviewTexts {
     CountedPhrase guesses = englishCount("guess", "guesses");
 };
 
-// The review of a game, one row a guess. The window calls follow() with the game's guesses after
+// The review of a game, one row a guess. Its work calls follow() with the game's guesses after
 // every guess for a live review, or once after the game: the rows of the guesses that it already
 // reviewed are kept, and the rest worked out again, so a new game starts the review again. A row
 // takes 6 ms on average in Quaddig (50 ms at most) and 0.16 s in Quaddig2, where a first guess
-// with a repeated digit takes up to 2 s: a window keeps the work off its own thread.
+// with a repeated digit takes up to 2 s: the session hands the work out (review_schedule.h), and
+// the window runs it off its own thread.
 class GameReview {
 public:
     explicit GameReview(CodeSet set);
