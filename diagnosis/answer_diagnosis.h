@@ -6,6 +6,7 @@
 #include "core/text_pattern.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -74,8 +75,8 @@ struct FirstContradiction {
 std::optional<FirstContradiction> firstContradiction(Code code, std::span<const GivenAnswer> answers);
 
 // The words of the likely fixes and of the note around them, English unless the window gives
-// them in the player's language. Patterns fill in "%1", "%2"... (core/text_pattern.h); a response
-// is written "1:2" in every language.
+// them in the player's language. Patterns fill in "%1", "%2"... (core/text_pattern.h). They name
+// no key and no menu: how to change an answer is the window's to say, in its own patterns.
 struct LikelyFixesTexts {
     // "answer 3 (4821, 1:1)": the answer's number, its guess and the response it was given.
     std::string answer = "answer %1 (%2, %3)";
@@ -104,12 +105,14 @@ struct LikelyFixesTexts {
     // The likeliest pair and the count of the others: "…; 4 more pairs would also do".
     std::string andMorePairs = "%1; %2";
     std::string sentence = "%1.";
-    std::string noChangeHelps =
-        "No change of one or two answers lets a code fit: take answers back with Ctrl+Z, or start a New game.";
-    // The whole note, with the likely fixes as %1; then the hint to change one answer or two.
+    std::string noChangeHelps = "No change of one or two answers lets a code fit: take answers back, or start a new game.";
+    // The whole note, with the likely fixes as %1; then, around the note, the window's word on how
+    // to change one answer or two.
     std::string noCodeFits = "no code fits the answers. %1";
-    std::string changeIt = "%1 Right-click the log to change it.";
-    std::string changeThem = "%1 Right-click the log to change them.";
+    std::string changeIt = "%1";
+    std::string changeThem = "%1";
+    // A response as the note writes it: "1:2", unless the window writes it as its buttons do.
+    std::function<std::string(Response)> response = compactResponse;
 
     CountedPhrase codes = englishCount("code", "codes");
     CountedPhrase moreChanges = englishCount("more change", "more changes");
@@ -120,6 +123,7 @@ struct LikelyFixesTexts {
     std::function<std::string(std::string)> capitalized = capitalizedAscii;
 
     static std::string capitalizedAscii(std::string text);
+    static std::string compactResponse(Response response);
 };
 
 // The likely fixes in one sentence, empty while a code fits. At most three single changes are
@@ -131,14 +135,13 @@ struct LikelyFixesTexts {
 //   "Two answers must change, most likely answer 2 (0123, 0:1) to 0:2 and answer 5 (4567, 1:0)
 //    to 2:0 (3 codes); 4 more pairs would also do."
 // When no pair helps either (three answers or more are wrong):
-//   "No change of one or two answers lets a code fit: take answers back with Ctrl+Z, or start a
-//    New game."
+//   "No change of one or two answers lets a code fit: take answers back, or start a new game."
 std::string describeLikelyFixes(const AnswerDiagnosis& diagnosis, std::span<const GivenAnswer> answers,
                                 const LikelyFixesTexts& texts = {});
 
 // The whole note for a game that no code fits, as the board's tooltip and description end:
-// "no code fits the answers. " and the likely fixes, with "Right-click the log to change it."
-// (or "them") when a change would help. Empty while a code fits.
+// "no code fits the answers. " and the likely fixes, set in `changeIt` (or `changeThem`) when a
+// change would help. Empty while a code fits.
 std::string noCodeFitsAdvice(const AnswerDiagnosis& diagnosis, std::span<const GivenAnswer> answers,
                              const LikelyFixesTexts& texts = {});
 

@@ -8,20 +8,15 @@ namespace {
 
 constexpr std::size_t mostChangesNamed = 3;
 
-std::string responseText(Response response)
-{
-    return std::to_string(response.bulls) + ':' + std::to_string(response.cows);
-}
-
 // "answer 3 (4821, 1:1)"
 std::string answerText(const AnswerChange& change, std::span<const GivenAnswer> answers,
                        const LikelyFixesTexts& texts)
 {
     const std::string number = std::to_string(change.answer);
     if (change.answer < 1 || change.answer > int(answers.size()))
-        return fillPattern(texts.answerWithoutGuess, {number, responseText(change.from)});
+        return fillPattern(texts.answerWithoutGuess, {number, texts.response(change.from)});
     const std::string guess = answers[std::size_t(change.answer - 1)].guess.text().utf8();
-    return fillPattern(texts.answer, {number, guess, responseText(change.from)});
+    return fillPattern(texts.answer, {number, guess, texts.response(change.from)});
 }
 
 // "a", "a or b", "a, b or c" with " or " as `lastSeparator`.
@@ -56,7 +51,7 @@ std::string namedSingleChanges(std::span<const AnswerChange> named, std::span<co
         for (; groupEnd < named.size() && named[groupEnd].answer == first.answer; ++groupEnd) {
             const AnswerChange& change = named[groupEnd];
             const std::string codes = texts.codes(change.codesFitting);
-            responses.push_back(fillPattern(texts.responseFitting, {responseText(change.to), codes}));
+            responses.push_back(fillPattern(texts.responseFitting, {texts.response(change.to), codes}));
         }
         const bool describedBefore = std::ranges::find(answersDescribed, first.answer) != answersDescribed.end();
         const std::string answer = describedBefore ? fillPattern(texts.answerAgain, {std::to_string(first.answer)})
@@ -83,7 +78,7 @@ std::string singleChangesText(const AnswerDiagnosis& diagnosis, std::span<const 
 // "answer 2 (0123, 0:1) to 0:2"
 std::string changeText(const AnswerChange& change, std::span<const GivenAnswer> answers, const LikelyFixesTexts& texts)
 {
-    return fillPattern(texts.changeTo, {answerText(change, answers, texts), responseText(change.to)});
+    return fillPattern(texts.changeTo, {answerText(change, answers, texts), texts.response(change.to)});
 }
 
 std::string pairChangesText(const AnswerDiagnosis& diagnosis, std::span<const GivenAnswer> answers,
@@ -106,6 +101,11 @@ std::string LikelyFixesTexts::capitalizedAscii(std::string text)
     if (!text.empty())
         text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
     return text;
+}
+
+std::string LikelyFixesTexts::compactResponse(Response response)
+{
+    return std::to_string(response.bulls) + ':' + std::to_string(response.cows);
 }
 
 std::string describeLikelyFixes(const AnswerDiagnosis& diagnosis, std::span<const GivenAnswer> answers,

@@ -45,8 +45,8 @@ std::vector<AnswerChoice> answerChoices(const GameRecord& record, CodeSet codeSe
 // drawn secret of four digits outside custom mode.
 std::optional<Code> knownSecret(const GameState& state);
 
-// "no code fits the answers. Answer 3 (4821, 1:1) fits with 1:2 (7 codes). Right-click the log to
-// change it.": what the board says once the answers leave no code in play.
+// "no code fits the answers. Answer 3 (4821, 1:1) fits with 1:2 (7 codes).": what the board says
+// once the answers leave no code in play, with the window's word on how to change the answer.
 std::string describeContradiction(const GameRecord& record, CodeSet codeSet, const LikelyFixesTexts& texts = {});
 
 // The change of one answer that lets the most codes fit, once no code fits the answers; none while

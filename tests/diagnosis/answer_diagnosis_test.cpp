@@ -360,8 +360,8 @@ TEST(AnswerDiagnosis, SaysSoWhenNoPairOfChangesHelps)
     EXPECT_TRUE(diagnosis.pairChanges.empty());
     EXPECT_TRUE(pairChangesByBruteForce(answers, CodeSet::anyDigits).empty());
     EXPECT_EQ(noCodeFitsAdvice(diagnosis, answers),
-              "no code fits the answers. No change of one or two answers lets a code fit: take answers back with "
-              "Ctrl+Z, or start a New game.");
+              "no code fits the answers. No change of one or two answers lets a code fit: take answers back, or "
+              "start a new game.");
 }
 
 TEST(AnswerDiagnosis, TakesFourBullsForTheGuessItself)

@@ -78,7 +78,7 @@ TEST(LikelyFixes, NameTheLikeliestPairWhenTwoAnswersMustChange)
 TEST(LikelyFixes, SuggestUndoOrANewGameWhenNoPairHelps)
 {
     EXPECT_EQ(describeLikelyFixes(AnswerDiagnosis{}, answers),
-              "No change of one or two answers lets a code fit: take answers back with Ctrl+Z, or start a New game.");
+              "No change of one or two answers lets a code fit: take answers back, or start a new game.");
 }
 
 TEST(LikelyFixes, AreNoneWhileACodeFits)
@@ -89,17 +89,30 @@ TEST(LikelyFixes, AreNoneWhileACodeFits)
     EXPECT_EQ(noCodeFitsAdvice(diagnosis, answers), "");
 }
 
-TEST(NoCodeFitsAdvice, PointsToTheLogOnlyWhenAChangeWouldHelp)
+// The note names no key and no menu; the window's patterns say how to change an answer, and how
+// it writes a response.
+TEST(NoCodeFitsAdvice, LeavesTheWayToChangeAnAnswerToTheWindow)
 {
-    EXPECT_EQ(noCodeFitsAdvice(withSingleChanges({change(3, {1, 2}, 7), change(3, {0, 2}, 2)}), answers),
-              "no code fits the answers. Answer 3 (4821, 1:1) fits with 1:2 (7 codes) or 0:2 (2 codes). Right-click "
-              "the log to change it.");
-    EXPECT_EQ(noCodeFitsAdvice(withPairChanges({pair(1, {0, 2}, 5, {2, 0}, 2)}), answers),
+    const AnswerDiagnosis one = withSingleChanges({change(3, {1, 2}, 7), change(3, {0, 2}, 2)});
+    const AnswerDiagnosis two = withPairChanges({pair(1, {0, 2}, 5, {2, 0}, 2)});
+    EXPECT_EQ(noCodeFitsAdvice(one, answers),
+              "no code fits the answers. Answer 3 (4821, 1:1) fits with 1:2 (7 codes) or 0:2 (2 codes).");
+    EXPECT_EQ(noCodeFitsAdvice(two, answers),
               "no code fits the answers. Two answers must change: answer 1 (0123, 0:1) to 0:2 and answer 5 (4567, "
-              "1:0) to 2:0 (2 codes). Right-click the log to change them.");
+              "1:0) to 2:0 (2 codes).");
     EXPECT_EQ(noCodeFitsAdvice(AnswerDiagnosis{}, answers),
-              "no code fits the answers. No change of one or two answers lets a code fit: take answers back with "
-              "Ctrl+Z, or start a New game.");
+              "no code fits the answers. No change of one or two answers lets a code fit: take answers back, or "
+              "start a new game.");
+
+    LikelyFixesTexts window;
+    window.changeIt = "%1 Press F6 to change it.";
+    window.changeThem = "%1 Press F6 to change them.";
+    window.response = [](Response response) { return buttonCaption(response); };
+    EXPECT_EQ(noCodeFitsAdvice(one, answers, window),
+              "no code fits the answers. Answer 3 (4821, Б= 1  К= 1) fits with Б= 1  К= 2 (7 codes) or Б= 0  К= 2 "
+              "(2 codes). Press F6 to change it.");
+    EXPECT_TRUE(noCodeFitsAdvice(two, answers, window).ends_with("(2 codes). Press F6 to change them."));
+    EXPECT_EQ(noCodeFitsAdvice(AnswerDiagnosis{}, answers, window).find("F6"), std::string::npos);
 }
 
 } // namespace

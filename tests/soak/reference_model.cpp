@@ -74,6 +74,17 @@ int lineTop(long long lineIndex)
 const std::vector<Colour> coloursOfTurns{palette::aqua, palette::white, palette::yellow, palette::red,
                                          palette::fuchsia, palette::lime, palette::teal, palette::green};
 
+// What the window adds to the likely fixes: how to change an answer, in its words and keys.
+LikelyFixesTexts windowsWords()
+{
+    LikelyFixesTexts texts;
+    texts.noChangeHelps =
+        "No change of one or two answers lets a code fit: take answers back with Ctrl+Z, or start a New game.";
+    texts.changeIt = "%1 Right-click the log to change it.";
+    texts.changeThem = "%1 Right-click the log to change them.";
+    return texts;
+}
+
 } // namespace
 
 double SharedDraws::nextReal()
@@ -420,7 +431,7 @@ std::string ReferenceModel::cellDescription(int number) const
         std::vector<GivenAnswer> given;
         for (const ModelAnswer& answer : answers)
             given.push_back({Code(std::stoi(answer.guess)), {answer.bulls, answer.cows}});
-        description += '\n' + noCodeFitsAdvice(diagnoseAnswers(given, codeSetOf()), given);
+        description += '\n' + noCodeFitsAdvice(diagnoseAnswers(given, codeSetOf()), given, windowsWords());
     }
     return description;
 }
