@@ -50,7 +50,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../window/code_breaking_window.cpp" line="+350"/>
+        <location filename="../window/code_breaking_window.cpp" line="+359"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
             <numerusform>%Ln code fits the scores.</numerusform>
@@ -77,7 +77,7 @@
 <context>
     <name>GameTexts</name>
     <message numerus="yes">
-        <location filename="../window/game_texts.cpp" line="+47"/>
+        <location filename="../window/game_texts.cpp" line="+49"/>
         <source>%n code(s)</source>
         <comment>how many codes fit</comment>
         <translation>
@@ -102,7 +102,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location line="+27"/>
         <source>%n code(s) fit(s)</source>
         <translation>
             <numerusform>%n code fits</numerusform>
@@ -113,7 +113,7 @@
 <context>
     <name>MainWindow</name>
     <message numerus="yes">
-        <location filename="../window/main_window.cpp" line="+464"/>
+        <location filename="../window/main_window.cpp" line="+544"/>
         <source>Your last game was kept: %n answer(s).</source>
         <translation>
             <numerusform>Your last game was kept: %n answer.</numerusform>

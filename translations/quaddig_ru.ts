@@ -35,9 +35,14 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>. Victory!</source>
         <translation>. Победа!</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> Victory!</source>
+        <translation> Победа!</translation>
     </message>
 </context>
 <context>
@@ -276,31 +281,31 @@
         <translation> (по стратегии «Меньше всего догадок в среднем», не доказано)</translation>
     </message>
     <message>
-        <location filename="../window/code_breaking_window.cpp" line="+77"/>
+        <location filename="../window/code_breaking_window.cpp" line="+78"/>
         <source>Guess my code: %1</source>
         <translation>Угадайте мой код: %1</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>No.</source>
         <translation>№</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../window/game_review_panel.cpp" line="+35"/>
-        <location line="+105"/>
+        <location filename="../window/game_review_panel.cpp" line="+36"/>
+        <location line="+111"/>
         <source>Guess</source>
         <translation>Догадка</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../window/game_review_panel.cpp" line="-105"/>
+        <location filename="../window/game_review_panel.cpp" line="-111"/>
         <source>Score</source>
         <translation>Ответ</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../window/game_review_panel.cpp" line="+110"/>
+        <location filename="../window/game_review_panel.cpp" line="+116"/>
         <source>Codes that fit</source>
         <translation>Подходящих кодов</translation>
     </message>
@@ -311,7 +316,7 @@
         <translation>Ваши догадки</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Coach</source>
         <translation>Тренер</translation>
     </message>
@@ -362,7 +367,7 @@
         <translation>Цифры:</translation>
     </message>
     <message>
-        <location filename="../window/game_review_panel.cpp" line="-91"/>
+        <location filename="../window/game_review_panel.cpp" line="-97"/>
         <source>Review</source>
         <translation>Разбор</translation>
     </message>
@@ -397,7 +402,7 @@
         <translation>Сколько догадок в среднем нужно идеальной игре после этой догадки сверх того, что нужно после лучшей</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Codes that fit after each guess</source>
         <translation>Подходящие коды после каждой догадки</translation>
     </message>
@@ -447,12 +452,12 @@
         <translation>Статистика…</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>This game is not in your statistics: %1</source>
         <translation>Эта партия не попала в вашу статистику: %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+82"/>
+        <location line="+84"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
             <numerusform>Ответам подходит %Ln код.</numerusform>
@@ -520,7 +525,7 @@
         <translation>%1: %2%3</translation>
     </message>
     <message>
-        <location filename="../window/game_review_panel.cpp" line="+33"/>
+        <location filename="../window/game_review_panel.cpp" line="+35"/>
         <source>Working out the review…</source>
         <translation>Разбор считается…</translation>
     </message>
@@ -652,7 +657,7 @@
 <context>
     <name>GameTexts</name>
     <message>
-        <location filename="../window/game_texts.cpp" line="+16"/>
+        <location filename="../window/game_texts.cpp" line="+18"/>
         <source>%1: %2</source>
         <comment>a board cell: the code, then its state</comment>
         <translation>%1: %2</translation>
@@ -811,6 +816,16 @@
     </message>
     <message>
         <location line="+13"/>
+        <source>%1 Press F6 to change it here, or Shift+F10 for the menu.</source>
+        <translation>%1 Чтобы изменить его здесь, нажмите F6, а для меню — Shift+F10.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Press F6 to change them here, or Shift+F10 for the menu.</source>
+        <translation>%1 Чтобы изменить их здесь, нажмите F6, а для меню — Shift+F10.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>%1: %2</source>
         <comment>an answer&apos;s caption, then how many codes would fit</comment>
         <translation>%1: %2</translation>
@@ -866,7 +881,13 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../window/main_window.cpp" line="+160"/>
+        <location filename="../window/main_window.cpp" line="+119"/>
+        <source>%1. Keys: %2 then %3</source>
+        <comment>what the answer means, then its bulls and cows as keys</comment>
+        <translation>%1. Клавиши: %2, затем %3</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>Undo</source>
         <translation>Отменить</translation>
     </message>
@@ -897,12 +918,17 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+206"/>
+        <source>Go to the notice</source>
+        <translation>К сообщению</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+271"/>
         <source>Paste game</source>
         <translation>Вставить партию</translation>
     </message>
     <message>
-        <location line="-204"/>
+        <location line="-269"/>
         <source>Save game…</source>
         <translation>Сохранить партию…</translation>
     </message>
@@ -913,12 +939,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+251"/>
+        <location line="+316"/>
         <source>Resume last game</source>
         <translation>Продолжить последнюю партию</translation>
     </message>
     <message>
-        <location line="-250"/>
+        <location line="-315"/>
         <source>Analysis…</source>
         <translation>Разбор…</translation>
     </message>
@@ -938,7 +964,12 @@
         <translation>Угадайте мой код…</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+77"/>
+        <source>%1 Type the cows.</source>
+        <translation>%1 Наберите число коров.</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>Statistics…</source>
         <translation>Статистика…</translation>
     </message>
@@ -953,12 +984,12 @@
         <translation>Изменить ответ</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Answer %1: %2</source>
-        <translation>Ответ %1: %2</translation>
+        <location line="+13"/>
+        <source>Answer %1: %2, %3</source>
+        <translation>Ответ %1: %2, %3</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+69"/>
         <source>Save game</source>
         <translation>Сохранить партию</translation>
     </message>
@@ -979,7 +1010,7 @@
         <translation>Незаконченная игра не сохранялась.</translation>
     </message>
     <message numerus="yes">
-        <location line="+35"/>
+        <location line="+43"/>
         <source>Your last game was kept: %n answer(s).</source>
         <translation>
             <numerusform>Ваша последняя игра сохранена: %n ответ.</numerusform>
@@ -998,12 +1029,12 @@
         <translation>Изменить ответ %1 на %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Other changes…</source>
         <translation>Другие изменения…</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Guessing: %1.</source>
         <translation>Как угадывать: %1.</translation>
     </message>
@@ -1011,9 +1042,14 @@
 <context>
     <name>Notice</name>
     <message>
-        <location filename="../window/notice.cpp" line="+25"/>
+        <location filename="../window/notice.cpp" line="+36"/>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>F6 from the game comes here; F6 or Escape goes back.</source>
+        <translation>F6 из игры ведёт сюда; F6 или Escape — обратно.</translation>
     </message>
 </context>
 <context>
@@ -1113,7 +1149,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
 <context>
     <name>Spoken</name>
     <message numerus="yes">
-        <location filename="../window/accessibility.cpp" line="-236"/>
+        <location filename="../window/accessibility.cpp" line="-237"/>
         <source>%n bull(s)</source>
         <translation>
             <numerusform>%n бык</numerusform>

@@ -257,8 +257,9 @@ QString AccessibleBoard::description() const
     }
     const bool victoryWritten =
         std::ranges::any_of(texts, [](const PlacedText& text) { return text.text == victoryText; });
+    // After a sentence that ends in its own full stop, Victory follows without another.
     if (victoryWritten)
-        description += tr(". Victory!");
+        description += description.endsWith(u'.') ? tr(" Victory!") : tr(". Victory!");
     return description;
 }
 

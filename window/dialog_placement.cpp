@@ -156,7 +156,7 @@ BoardAndAnswers boardAndAnswersOnScreen(const QWidget& gameWindow)
         const QRect inWindow = scale.toWindow(own);
         return QRect(gameWindow.mapToGlobal(inWindow.topLeft()), inWindow.size()) & frame;
     };
-    return {onScreen(toQRect(boardArea)), onScreen(answerColumn)};
+    return {onScreen(toQRect(boardArea)), onScreen(answersAndRandom)};
 }
 
 // A dialog never grows past its place for want of room for its contents: on a screen too small

@@ -17,8 +17,11 @@ inline constexpr QSize frameAllowance{16, 48};
 // at its bottom.
 inline constexpr QRect answerColumn{832, 136, 105, 441};
 
+// The answer buttons and "Random" below them.
+inline constexpr QRect answersAndRandom{832, 136, 105, 473};
+
 // What a window beside the game leaves in view whenever the screen has room for that: the board
-// and the answer buttons, the parts of the game's window that a player keeps looking at. In screen
+// and the answer buttons with "Random", the parts of the game's window that a player keeps using. In screen
 // coordinates, each only as far as the game's window shows it; either may be empty.
 struct BoardAndAnswers {
     QRect board;

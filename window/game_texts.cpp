@@ -1,5 +1,7 @@
 #include "game_texts.h"
 
+#include "core/responses.h"
+
 namespace quaddig {
 namespace {
 
@@ -53,6 +55,15 @@ LikelyFixesTexts GameTexts::likelyFixes()
             capitalized[0] = capitalized[0].toUpper();
         return text(capitalized);
     };
+    return texts;
+}
+
+LikelyFixesTexts GameTexts::noticeFixes()
+{
+    LikelyFixesTexts texts = likelyFixes();
+    texts.changeIt = text(tr("%1 Press F6 to change it here, or Shift+F10 for the menu."));
+    texts.changeThem = text(tr("%1 Press F6 to change them here, or Shift+F10 for the menu."));
+    texts.response = [](Response response) { return buttonCaption(response); };
     return texts;
 }
 

@@ -16,6 +16,9 @@ class GameTexts {
 public:
     static CellTexts cell();
     static LikelyFixesTexts likelyFixes();
+    // The likely fixes as the notice beside the log gives them: each response written as its
+    // button writes it, and the keys that change the answer there.
+    static LikelyFixesTexts noticeFixes();
     static AnswerChoiceTexts answerChoice();
 };
 

@@ -12,6 +12,9 @@
 #include "strategy_choice.h"
 
 #include "saved_games/game_file_commands.h"
+#include "session/answer_change.h"
+
+#include "core/responses.h"
 
 #include "display/board.h"
 #include "display/game_log.h"
@@ -113,7 +116,10 @@ void MainWindow::createControls()
         button->setAccessibleName(spoken::responseName(response));
         button->setAccessibleDescription(number == victoryButton ? spoken::victoryDescription()
                                                                  : spoken::responseDescription(response));
-        button->setToolTip(spoken::responseToolTip(response));
+        button->setToolTip(tr("%1. Keys: %2 then %3", "what the answer means, then its bulls and cows as keys")
+                               .arg(spoken::responseToolTip(response))
+                               .arg(response.bulls)
+                               .arg(response.cows));
         if (number == victoryButton)
             connect(button, &QPushButton::clicked, this, [this] { session_.victory(); });
         else
@@ -171,6 +177,7 @@ void MainWindow::createCommands()
                               [this] { showAbout(); });
     const QList<QKeySequence> menuKeys{QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)};
     menuAction_ = addCommand(tr("Menu"), menuKeys, [this] { openMenuAtFocus(); });
+    noticeAction_ = addCommand(tr("Go to the notice"), {QKeySequence(Qt::Key_F6)}, [this] { reachNotice(); });
     pasteGameAction_ = addCommand(tr("Paste game"), QKeySequence::keyBindings(QKeySequence::Paste),
                                   [this] { pasteGame(); });
     saveGameAction_ = addCommand(tr("Save game…"), QKeySequence::keyBindings(QKeySequence::Save),
@@ -186,12 +193,12 @@ void MainWindow::createCommands()
 }
 
 // Escape ends the program while the focus is on the window itself, on "Б= 0  К= 0",
-// "Б= 4  К= 0" or "New game", and nowhere else.
+// "Б= 4  К= 0" or "New game", and nowhere else. The keys of the answers act on every button.
 void MainWindow::installEscapeFilter()
 {
     installEventFilter(this);
-    for (QWidget* control : {responseButton(1), responseButton(victoryButton), newGameButton_})
-        control->installEventFilter(this);
+    for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        button->installEventFilter(this);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -200,15 +207,73 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         followWindow(event->type());
     if (watched != this && watched == window())
         return QWidget::eventFilter(watched, event);
-    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (typeAnswer(*key))
+        return true;
+    if (key->key() != Qt::Key_Escape)
         return QWidget::eventFilter(watched, event);
     // A key that a control ignores travels on to the window: it ends the program only when the
     // window itself holds the focus.
     QWidget* focused = QApplication::focusWidget();
-    const bool endsProgram = watched != this || focused == nullptr || focused == this;
+    const bool onEndingControl =
+        watched == responseButton(1) || watched == responseButton(victoryButton) || watched == newGameButton_;
+    const bool endsProgram = onEndingControl || (watched == this && (focused == nullptr || focused == this));
     if (endsProgram)
         quit_();
     return endsProgram;
+}
+
+// Seen first where the focus is and again on the window when the control leaves the key alone;
+// the entry field keeps its digits.
+bool MainWindow::typeAnswer(const QKeyEvent& key)
+{
+    const int pressed = key.key();
+    const bool modifierAlone = pressed == Qt::Key_Shift || pressed == Qt::Key_Control || pressed == Qt::Key_Alt
+        || pressed == Qt::Key_Meta || pressed == Qt::Key_AltGr;
+    if (QApplication::focusWidget() == entryField_ || modifierAlone)
+        return false;
+    const QString text = key.text();
+    const bool plain = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const std::optional<int> digit =
+        plain && text.size() == 1 && text[0] >= u'0' && text[0] <= u'9' ? std::optional(text[0].digitValue()) : std::nullopt;
+    const bool bullsWaited = answerKeys_.waitingBulls().has_value();
+    const AnswerKeys::Outcome outcome = answerKeys_.press(digit);
+    if (bullsWaited && outcome != AnswerKeys::Outcome::waiting)
+        QToolTip::hideText();
+    switch (outcome) {
+    case AnswerKeys::Outcome::passedOn:
+        return false;
+    case AnswerKeys::Outcome::waiting:
+        showWaitingBulls();
+        return true;
+    case AnswerKeys::Outcome::refused:
+        QApplication::beep();
+        return true;
+    case AnswerKeys::Outcome::answered:
+        responseButton(1 + buttonIndexOf(answerKeys_.answered()))->click();
+        return true;
+    }
+    return false;
+}
+
+// The bulls typed show where the player looks: at the control with the focus.
+void MainWindow::showWaitingBulls()
+{
+    QWidget* focused = QApplication::focusWidget();
+    QWidget* at = focused != nullptr && isAncestorOf(focused) ? focused : this;
+    const QRect place = at == this ? scale_.toWindow(toQRect(logArea)) : at->rect();
+    const QString waiting = QStringLiteral("Б= %1  К= …").arg(*answerKeys_.waitingBulls());
+    QToolTip::showText(at->mapToGlobal(place.bottomLeft()), tr("%1 Type the cows.").arg(waiting), at, place);
+}
+
+void MainWindow::forgetAnswerKeys()
+{
+    if (answerKeys_.waitingBulls()) {
+        answerKeys_.forget();
+        QToolTip::hideText();
+    }
 }
 
 bool MainWindow::event(QEvent* event)
@@ -260,8 +325,8 @@ void MainWindow::openMenu(QPoint point, bool fromKeyboard)
 {
     QMenu menu(this);
     addChangeAnswerMenu(menu, point);
-    // From the keyboard, where no log line can be pointed at, while the answers leave no code.
-    if (fromKeyboard && session_.noCodeFits())
+    // From the keyboard, where no log line can be pointed at: every line with an answer.
+    if (fromKeyboard && !session_.changeableLines().empty())
         addChangeAnAnswerMenu(menu);
     menu.addActions({undoAction_, redoAction_});
     menu.addSeparator();
@@ -318,12 +383,19 @@ void MainWindow::addChangeAnAnswerMenu(QMenu& menu)
 {
     QMenu* lines = menu.addMenu(tr("Change an answer"));
     lines->setObjectName(QStringLiteral("ChangeAnAnswer"));
-    const std::vector<std::string> logLines = session_.screen().logLines();
-    for (const int line : session_.changeableLines()) {
-        const QString shown = QString::fromStdString(logLines.at(std::size_t(line - 1)));
-        addAnswerChoices(*lines->addMenu(tr("Answer %1: %2").arg(line).arg(shown.simplified())), line);
-    }
+    addAnsweredLines(*lines);
     menu.addSeparator();
+}
+
+// "Answer 3: 4821, Б= 1  К= 1", each with the choices of its own menu.
+void MainWindow::addAnsweredLines(QMenu& menu)
+{
+    for (const int line : session_.changeableLines()) {
+        const std::optional<LineAnswer> given = answerOnLine(session_.record(), line);
+        const QString guess = QString::fromStdString(given->guess.text().utf8());
+        const QString response = QString::fromStdString(buttonCaption(given->response));
+        addAnswerChoices(*menu.addMenu(tr("Answer %1: %2, %3").arg(line).arg(guess, response)), line);
+    }
 }
 
 // The control that holds the focus shows its focus frame from the moment the window appears, not
@@ -455,6 +527,14 @@ void MainWindow::followWindow(QEvent::Type change)
     }
 }
 
+void MainWindow::reachNotice()
+{
+    forgetAnswerKeys();
+    for (Notice* notice : {contradictionNotice_, keptGameNotice_})
+        if (notice->isVisible())
+            return notice->takeFocus();
+}
+
 // "Your last game was kept": the game that an earlier run kept unfinished, offered back at start.
 void MainWindow::offerKeptGame()
 {
@@ -477,7 +557,7 @@ void MainWindow::showContradictionNotice()
     }
     if (contradictionNoticeClosed_)
         return;
-    QString advice = QString::fromStdString(session_.contradiction(GameTexts::likelyFixes()));
+    QString advice = QString::fromStdString(session_.contradiction(GameTexts::noticeFixes()));
     if (!advice.isEmpty())
         advice[0] = advice[0].toUpper();
     contradictionNotice_->setText(advice);
@@ -486,10 +566,14 @@ void MainWindow::showContradictionNotice()
         actions.emplace_back(tr("Change answer %1 to %2").arg(change->answer).arg(responseCaption(change->to)),
                              [this, line = change->answer, response = change->to] { session_.changeAnswer(line, response); });
     }
-    actions.emplace_back(tr("Other changes…"), [this] {
+    // The list of the answered lines at once, below its button.
+    const int otherChanges = int(actions.size());
+    actions.emplace_back(tr("Other changes…"), [this, otherChanges] {
         QMenu menu(this);
-        addChangeAnAnswerMenu(menu);
-        menu.exec(QCursor::pos());
+        menu.setObjectName(QStringLiteral("OtherChanges"));
+        addAnsweredLines(menu);
+        const QPushButton* button = contradictionNotice_->actionButton(otherChanges);
+        menu.exec(button != nullptr ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
     });
     contradictionNotice_->setActions(actions);
     contradictionNotice_->showBeside(scale_.toWindow(toQRect(logArea)));
@@ -551,6 +635,7 @@ void MainWindow::showControls()
 
 void MainWindow::refresh()
 {
+    forgetAnswerKeys();
     const bool toolTipShowing = QToolTip::isVisible();
     showControls();
     const QRegion drawn = canvas_.takeDrawnArea();

@@ -6,6 +6,7 @@
 #include "start_request.h"
 #include "window_scale.h"
 
+#include "session/answer_keys.h"
 #include "session/game_session.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <optional>
 
 class QAction;
+class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -57,6 +59,8 @@ public:
     QAction* aboutAction() const { return aboutAction_; }
     // Opens the menu from the keyboard, by the Menu key or Shift+F10, wherever the focus is.
     QAction* menuAction() const { return menuAction_; }
+    // F6: the keyboard to the notice that shows beside the window; F6 or Escape there comes back.
+    QAction* noticeAction() const { return noticeAction_; }
     // What the tooltip says over the board at `point` of the window: the code there and its state
     // in this game; nothing off the board.
     QString boardToolTip(QPoint point) const;
@@ -118,6 +122,13 @@ private:
     void addAnswerChoices(QMenu& menu, int line);
     // "Change an answer": each log line with an answer, with the choices of its own menu.
     void addChangeAnAnswerMenu(QMenu& menu);
+    void addAnsweredLines(QMenu& menu);
+    // An answer typed as its two digits with the focus anywhere but the entry field; whether the
+    // key was one of them.
+    bool typeAnswer(const QKeyEvent& key);
+    void showWaitingBulls();
+    void forgetAnswerKeys();
+    void reachNotice();
     void showContradictionNotice();
     void followWindow(QEvent::Type change);
     void offerKeptGame();
@@ -167,6 +178,7 @@ private:
     QAction* howToPlayAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     QAction* menuAction_ = nullptr;
+    QAction* noticeAction_ = nullptr;
     QAction* saveGameAction_ = nullptr;
     QAction* openGameAction_ = nullptr;
     QAction* pasteGameAction_ = nullptr;
@@ -182,6 +194,7 @@ private:
     bool contradictionNoticeClosed_ = false;
 
     std::optional<StartRequest> startRequest_;
+    AnswerKeys answerKeys_;
 };
 
 } // namespace quaddig

@@ -3,7 +3,9 @@
 #include "dialog_placement.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -15,10 +17,19 @@ namespace {
 
 constexpr int noticeWidth = 320;
 
+// A tool window that a window manager keeps with the game's window. The offscreen platform, which
+// the tests without a display use, activates every window that it shows but a tooltip, whatever
+// Qt::WA_ShowWithoutActivating asks; there a tooltip's type keeps the focus where it is.
+Qt::WindowFlags noticeFlags()
+{
+    const bool activatesEveryWindow = QGuiApplication::platformName() == QLatin1StringView("offscreen");
+    return (activatesEveryWindow ? Qt::ToolTip : Qt::Tool) | Qt::FramelessWindowHint;
+}
+
 } // namespace
 
 Notice::Notice(QWidget* gameWindow, const QString& name)
-    : QFrame(gameWindow, Qt::ToolTip | Qt::WindowDoesNotAcceptFocus),
+    : QFrame(gameWindow, noticeFlags()),
       gameWindow_(gameWindow),
       label_(new QLabel(this)),
       actions_(new QVBoxLayout),
@@ -27,6 +38,7 @@ Notice::Notice(QWidget* gameWindow, const QString& name)
     setObjectName(name);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFrameStyle(QFrame::Box | QFrame::Plain);
+    setToolTip(tr("F6 from the game comes here; F6 or Escape goes back."));
     label_->setWordWrap(true);
     label_->setFixedWidth(noticeWidth);
     label_->setTextFormat(Qt::PlainText);
@@ -39,8 +51,11 @@ Notice::Notice(QWidget* gameWindow, const QString& name)
     closing->addStretch();
     closing->addWidget(closeButton_);
     layout->addLayout(closing);
-    closeButton_->setFocusPolicy(Qt::NoFocus);
-    connect(closeButton_, &QPushButton::clicked, this, &QWidget::hide);
+    closeButton_->setFocusPolicy(Qt::TabFocus);
+    connect(closeButton_, &QPushButton::clicked, this, [this] {
+        giveFocusBack();
+        hide();
+    });
 }
 
 void Notice::setText(const QString& text)
@@ -63,8 +78,12 @@ void Notice::setActions(const std::vector<std::pair<QString, std::function<void(
     for (std::size_t index = 0; index < actions.size(); ++index) {
         auto* button = new QPushButton(actions[index].first, this);
         button->setObjectName(QStringLiteral("NoticeAction%1").arg(index + 1));
-        button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QPushButton::clicked, this, actions[index].second);
+        button->setFocusPolicy(Qt::TabFocus);
+        // The action may hide the notice; the keys go back to the game first, where they were.
+        connect(button, &QPushButton::clicked, this, [this, action = actions[index].second] {
+            giveFocusBack();
+            action();
+        });
         actions_->addWidget(button);
     }
 }
@@ -92,6 +111,50 @@ void Notice::showBeside(QRect anchor)
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }
+}
+
+void Notice::takeFocus()
+{
+    if (!isVisible())
+        return;
+    keyboardAsked_ = true;
+    raise();
+    activateWindow();
+    if (QPushButton* first = actionButton(0))
+        first->setFocus(Qt::ShortcutFocusReason);
+    else
+        closeButton_->setFocus(Qt::ShortcutFocusReason);
+}
+
+void Notice::giveFocusBack()
+{
+    keyboardAsked_ = false;
+    if (!isActiveWindow())
+        return;
+    QWidget* game = gameWindow_->window();
+    QWidget* control = game->focusWidget();
+    game->activateWindow();
+    if (control != nullptr)
+        control->setFocus(Qt::ShortcutFocusReason);
+}
+
+// A click activates the notice under most window managers: the keys stay with the game unless the
+// player asked for them here.
+bool Notice::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && !keyboardAsked_) {
+        const bool handled = QFrame::event(event);
+        giveFocusBack();
+        return handled;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_F6 || key == Qt::Key_Escape) {
+            giveFocusBack();
+            return true;
+        }
+    }
+    return QFrame::event(event);
 }
 
 } // namespace quaddig

@@ -294,7 +294,7 @@ TEST_P(Commands, ChangingAWrongAnswerEndsTheContradictionAndOneUndoTakesTheChang
 TEST_P(Commands, TheMenuKeyAndShiftF10OpenTheMenuWhereverTheFocusIs)
 {
     const QString about = QStringLiteral("About %1…").arg(QString::fromUtf8(GetParam()->title));
-    const QStringList menu{"Undo", "Redo (off)", "Copy game", "Paste game", "Save game…", "Open game…",
+    const QStringList menu{"Change an answer", "Undo", "Redo (off)", "Copy game", "Paste game", "Save game…", "Open game…",
                            "Resume last game (off)", "Guess my code…", "Guessing", "Statistics…", "Analysis…", "How to play…",
                            about};
     answer(2);

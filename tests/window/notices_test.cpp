@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -120,8 +122,105 @@ TEST_P(Notices, TheKeyboardMenuChangesAnAnswerWhileNoCodeFits)
     QTest::keyClick(window.responseButton(2), Qt::Key_Menu);
     QApplication::processEvents();
     ASSERT_EQ(lines.size(), state().turnIndex) << "one entry for each answered line";
-    EXPECT_TRUE(lines[0].startsWith("Answer 1: 1 ")) << lines[0].toStdString();
+    const QString firstGuess = QString::fromStdString(window.session().record().firstGuess().text().utf8());
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Answer 1: %1, Б= ").arg(firstGuess))) << lines[0].toStdString();
     EXPECT_GT(state().survivorCount, 0) << "the change chosen from the keyboard";
+}
+
+// F6 takes the keyboard to the notice, on the likeliest change; Space there changes the answer and
+// the keys are back on the game, where they were. F6 and Escape in the notice also come back.
+TEST_P(Notices, F6ReachesTheNoticeWhoseKeysChangeTheAnswer)
+{
+    contradict();
+    QPushButton* twoCows = window.responseButton(3);
+    twoCows->setFocus();
+    EXPECT_TRUE(notice()->text().contains("Press F6 to change it here, or Shift+F10 for the menu."))
+        << notice()->text().toStdString();
+    EXPECT_FALSE(notice()->text().contains(QRegularExpression("\\d:\\d"))) << "answers as the buttons write them";
+    for (const Qt::Key back : {Qt::Key_F6, Qt::Key_Escape}) {
+        QTest::keyClick(twoCows, Qt::Key_F6);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == notice(); }));
+        EXPECT_EQ(QApplication::focusWidget(), notice()->actionButton(0));
+        QTest::keyClick(QApplication::focusWidget(), back);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &window; }));
+        EXPECT_EQ(QApplication::focusWidget(), twoCows);
+    }
+    EXPECT_EQ(quitCount, 0) << "Escape in the notice only comes back";
+    QTest::keyClick(twoCows, Qt::Key_F6);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == notice(); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_GT(state().survivorCount, 0) << "the change chosen from the keyboard";
+    EXPECT_FALSE(notice()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &window; }));
+    EXPECT_EQ(QApplication::focusWidget(), twoCows);
+}
+
+// "Other changes…" lists the answered lines at once, each written as the log and the buttons
+// write it.
+TEST_P(Notices, OtherChangesListsTheAnsweredLinesAtOnce)
+{
+    contradict();
+    QStringList items;
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* item : menu->actions())
+                items << item->text();
+            menu->close();
+        }
+    });
+    WindowUnderTest::click(notice()->actionButton(1));
+    ASSERT_EQ(items.size(), state().turnIndex);
+    const QString firstGuess = QString::fromStdString(window.session().record().firstGuess().text().utf8());
+    EXPECT_TRUE(items[0].startsWith(QStringLiteral("Answer 1: %1, Б= ").arg(firstGuess))) << items[0].toStdString();
+}
+
+// Two digits, the bulls then the cows, answer as the button does, wherever the focus is but in
+// the entry field; the first waits beside the focus, any other key forgets it, and Escape keeps
+// its meaning.
+TEST_P(Notices, TwoDigitsAnswerAsTheirButtonDoes)
+{
+    const auto type = [](QWidget* where, const QString& keys) {
+        for (const QChar key : keys)
+            QTest::keyClick(where, key.toLatin1());
+    };
+    QPushButton* random = window.randomButton();
+    random->setFocus();
+    type(random, "1");
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().startsWith("Б= 1  К= …")) << QToolTip::text().toStdString();
+    EXPECT_EQ(state().turnIndex, 0) << "the first digit waits";
+    type(random, "2");
+    ASSERT_EQ(state().turnIndex, 1);
+    EXPECT_EQ(window.session().record().moves.back().response, (Response{1, 2}));
+
+    type(random, "1");
+    QTest::keyClick(random, Qt::Key_A);
+    type(random, "2");
+    EXPECT_EQ(state().turnIndex, 1) << "another key forgot the 1; the 2 waits";
+    type(random, "3");
+    EXPECT_EQ(state().turnIndex, 1) << "2 then 3 is no answer";
+    type(random, "01");
+    EXPECT_EQ(state().turnIndex, 2);
+    EXPECT_EQ(window.session().record().moves.back().response, (Response{0, 1}));
+
+    window.entryField()->setFocus();
+    window.entryField()->clear();
+    type(window.entryField(), "12");
+    EXPECT_EQ(state().turnIndex, 2) << "the entry field keeps its digits";
+    EXPECT_EQ(window.entryField()->text(), "12");
+
+    window.responseButton(1)->setFocus();
+    type(window.responseButton(1), "40");
+    EXPECT_EQ(window.session().record().moves.back().kind, GameMove::Kind::victory);
+    type(window.responseButton(1), "1");
+    QTest::keyClick(window.responseButton(1), Qt::Key_Escape);
+    EXPECT_EQ(quitCount, 1) << "Escape on \"Б= 0  К= 0\" ends the program, a digit waiting or not";
+    random->setFocus();
+    type(random, "1");
+    QTest::keyClick(random, Qt::Key_Escape);
+    type(random, "0");
+    EXPECT_EQ(quitCount, 1) << "Escape on \"Random\" does nothing but forget the 1";
+    EXPECT_EQ(window.session().record().moves.back().kind, GameMove::Kind::victory) << "the 0 alone waits";
 }
 
 TEST_P(Notices, CtrlNStartsANewGameOnlyWhenNewGameCanBeClickedAndCtrlQEndsTheProgram)
@@ -148,7 +247,8 @@ TEST_P(Notices, TheAnswerButtonsSayInWordsWhatTheyAnswer)
         {victoryButton, "4 bulls, 0 cows: the guess is the secret"},
     };
     for (const auto& [button, tip] : tips)
-        EXPECT_EQ(window.responseButton(button)->toolTip(), tip) << "button " << button;
+        EXPECT_EQ(window.responseButton(button)->toolTip().section(". Keys: ", 0, 0), tip) << "button " << button;
+    EXPECT_TRUE(window.responseButton(7)->toolTip().endsWith(". Keys: 1 then 2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, Notices, ::testing::Values(&quaddigProgram(), &quaddig2Program()),
