@@ -4,7 +4,9 @@
 #include "image_canvas.h"
 #include "window_scale.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -88,40 +90,87 @@ CoveringPlace leastCovering(QSize size, QRect area, const BoardAndAnswers& inVie
     return *best;
 }
 
-// The first of the rooms right of, left of, below and above the window that holds `outer`,
-// or else holds it down to `minimumOuter`.
-std::optional<QRect> besideTheWindow(QRect windowFrame, QSize outer, QSize minimumOuter, QRect area)
+// The largest rectangles of `room` that overlap none of `obstacles`: each obstacle splits every
+// rectangle it overlaps into the parts left of, right of, above and below it.
+std::vector<QRect> clearParts(QRect room, const std::vector<QRect>& obstacles)
 {
-    struct Room {
-        QRect rect;
-        QPoint wanted;
-    };
-    // Each room runs the whole length of the screen beside the window's side; the dialog wants to
-    // stand against that side, level with the window's top or left edge.
-    const Room rooms[] = {
-        {QRect(QPoint(windowFrame.right() + 1, area.top()), area.bottomRight()),
+    std::vector<QRect> parts{room};
+    for (const QRect& obstacle : obstacles) {
+        std::vector<QRect> split;
+        for (const QRect& part : parts) {
+            if (!part.intersects(obstacle)) {
+                split.push_back(part);
+                continue;
+            }
+            const QRect pieces[] = {
+                QRect(part.topLeft(), QPoint(obstacle.left() - 1, part.bottom())),
+                QRect(QPoint(obstacle.right() + 1, part.top()), part.bottomRight()),
+                QRect(part.topLeft(), QPoint(part.right(), obstacle.top() - 1)),
+                QRect(QPoint(part.left(), obstacle.bottom() + 1), part.bottomRight()),
+            };
+            for (const QRect& piece : pieces)
+                if (piece.isValid())
+                    split.push_back(piece & part);
+        }
+        // A part inside another adds nothing.
+        std::vector<QRect> largest;
+        for (const QRect& part : split)
+            if (std::ranges::none_of(split, [&](const QRect& other) { return other != part && other.contains(part); }))
+                if (std::ranges::find(largest, part) == largest.end())
+                    largest.push_back(part);
+        parts = std::move(largest);
+    }
+    return parts;
+}
+
+struct Room {
+    QRect rect;
+    QPoint wanted;
+};
+
+// The rooms right of, left of, below and above the window. Each runs the whole length of the
+// screen beside the window's side; the dialog wants to stand against that side, level with the
+// window's top or left edge.
+std::vector<Room> roomsBeside(QRect windowFrame, QSize outer, QRect area)
+{
+    return {
+        {QRect(QPoint(windowFrame.right() + 1, area.top()), area.bottomRight()) & area,
          QPoint(windowFrame.right() + 1, windowFrame.top())},
-        {QRect(area.topLeft(), QPoint(windowFrame.left() - 1, area.bottom())),
+        {QRect(area.topLeft(), QPoint(windowFrame.left() - 1, area.bottom())) & area,
          QPoint(windowFrame.left() - outer.width(), windowFrame.top())},
-        {QRect(QPoint(area.left(), windowFrame.bottom() + 1), area.bottomRight()),
+        {QRect(QPoint(area.left(), windowFrame.bottom() + 1), area.bottomRight()) & area,
          QPoint(windowFrame.left(), windowFrame.bottom() + 1)},
-        {QRect(area.topLeft(), QPoint(area.right(), windowFrame.top() - 1)),
+        {QRect(area.topLeft(), QPoint(area.right(), windowFrame.top() - 1)) & area,
          QPoint(windowFrame.left(), windowFrame.top() - outer.height())},
     };
+}
+
+// The first of the rooms beside the window that holds `outer`, or else holds it down to
+// `minimumOuter`: clear of the open windows where some room has space for that, else over them.
+std::optional<QRect> besideTheWindow(QRect windowFrame, QSize outer, QSize minimumOuter, QRect area,
+                                     const std::vector<QRect>& openWindows)
+{
+    const std::vector<Room> rooms = roomsBeside(windowFrame, outer, area);
     for (const QSize& smallest : {outer, minimumOuter})
         for (const Room& room : rooms)
-            if (const std::optional<QRect> place = placeIn(room.rect & area, outer, smallest, room.wanted))
+            for (const QRect& part : clearParts(room.rect, openWindows))
+                if (const std::optional<QRect> place = placeIn(part, outer, smallest, room.wanted))
+                    return place;
+    for (const QSize& smallest : {outer, minimumOuter})
+        for (const Room& room : rooms)
+            if (const std::optional<QRect> place = placeIn(room.rect, outer, smallest, room.wanted))
                 return place;
     return std::nullopt;
 }
 
 } // namespace
 
-QRect placeDialog(QRect windowFrame, BoardAndAnswers inView, QSize dialogSize, QSize minimumSize, QRect availableArea)
+QRect placeDialog(QRect windowFrame, BoardAndAnswers inView, QSize dialogSize, QSize minimumSize, QRect availableArea,
+                  const std::vector<QRect>& openWindows)
 {
     const QSize outer = dialogSize + frameAllowance;
     const QSize minimumOuter = minimumSize.boundedTo(dialogSize) + frameAllowance;
-    std::optional<QRect> outerPlace = besideTheWindow(windowFrame, outer, minimumOuter, availableArea);
+    std::optional<QRect> outerPlace = besideTheWindow(windowFrame, outer, minimumOuter, availableArea, openWindows);
     if (!outerPlace) {
         const QPoint wanted(windowFrame.right() + 1, windowFrame.top());
         const CoveringPlace whole = leastCovering(outer, availableArea, inView, wanted);
@@ -159,6 +208,20 @@ BoardAndAnswers boardAndAnswersOnScreen(const QWidget& gameWindow)
     return {onScreen(toQRect(boardArea)), onScreen(answersAndRandom)};
 }
 
+// The frames of the program's windows that show, but the game's window, `dialog` and what follows
+// the game's window of itself (its notices, menus and tooltips).
+std::vector<QRect> openWindowsBesides(const QWidget& dialog, const QWidget& gameWindow)
+{
+    std::vector<QRect> frames;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (window->isVisible() && window != &dialog && window != gameWindow.window()
+            && (type == Qt::Window || type == Qt::Dialog))
+            frames.push_back(window->frameGeometry());
+    }
+    return frames;
+}
+
 // A dialog never grows past its place for want of room for its contents: on a screen too small
 // for them, they are cut short instead.
 void placeBeside(QWidget& dialog, QSize dialogSize, QSize minimumSize, const QWidget& gameWindow)
@@ -167,17 +230,78 @@ void placeBeside(QWidget& dialog, QSize dialogSize, QSize minimumSize, const QWi
     const QRect frame = top.frameGeometry();
     const QScreen* screen = top.screen();
     const QRect available = screen != nullptr ? screen->availableGeometry() : frame;
-    const QRect place = placeDialog(frame, boardAndAnswersOnScreen(gameWindow), dialogSize, minimumSize, available);
+    const QRect place = placeDialog(frame, boardAndAnswersOnScreen(gameWindow), dialogSize, minimumSize, available,
+                                    openWindowsBesides(dialog, gameWindow));
     dialog.setMinimumSize(dialog.minimumSizeHint().boundedTo(place.size()));
     dialog.resize(place.size());
     dialog.move(place.topLeft());
 }
 
+namespace {
+
+// Where the player left each dialog of the game's window, by its name: kept on the game's window,
+// since some dialogs go when they close.
+const char* placeProperty(const QWidget& dialog)
+{
+    static std::vector<QByteArray> names;
+    const QByteArray name = "quaddigPlaceOf" + dialog.objectName().toUtf8();
+    auto known = std::ranges::find(names, name);
+    if (known == names.end())
+        known = names.insert(names.end(), name);
+    return known->constData();
+}
+
+class PlaceMemory final : public QObject {
+public:
+    PlaceMemory(QDialog* dialog, QWidget* gameWindow) : QObject(dialog), gameWindow_(gameWindow)
+    {
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && gameWindow_ != nullptr) {
+            auto* dialog = static_cast<QWidget*>(watched);
+            gameWindow_->setProperty(placeProperty(*dialog), QRect(dialog->pos(), dialog->size()));
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> gameWindow_;
+};
+
+// The place where the player left the dialog, if it is still whole on the screen that shows the
+// game's window: a window taken to another screen takes its dialogs along.
+std::optional<QRect> placeLeft(const QWidget& dialog, const QWidget& gameWindow)
+{
+    const QVariant left = gameWindow.property(placeProperty(dialog));
+    const QScreen* screen = gameWindow.window()->screen();
+    if (!left.isValid() || screen == nullptr)
+        return std::nullopt;
+    const QRect place = left.toRect();
+    if (!screen->availableGeometry().contains(QRect(place.topLeft(), place.size() + frameAllowance)))
+        return std::nullopt;
+    return place;
+}
+
+} // namespace
+
 QDialog* openBeside(QDialog* dialog, QWidget* gameWindow, QSize size, QSize minimumSize)
 {
-    const QRect board = WindowScale::of(*gameWindow).toWindow(toQRect(boardArea));
-    if (!dialog->isVisible())
-        placeBeside(*dialog, size, minimumSize, *gameWindow);
+    if (!dialog->property("quaddigPlaceKept").toBool()) {
+        new PlaceMemory(dialog, gameWindow);
+        dialog->setProperty("quaddigPlaceKept", true);
+    }
+    if (!dialog->isVisible()) {
+        if (const std::optional<QRect> left = placeLeft(*dialog, *gameWindow)) {
+            dialog->resize(left->size());
+            dialog->move(left->topLeft());
+        } else {
+            placeBeside(*dialog, size, minimumSize, *gameWindow);
+        }
+    }
     dialog->show();
     dialog->raise();
     dialog->activateWindow();

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QWidget>
 
+#include <vector>
+
 class QDialog;
 class QString;
 
@@ -34,7 +36,10 @@ struct BoardAndAnswers {
 // In the first of the rooms right of, left of, below and above the window that holds the whole
 // dialog; else in the first that holds it narrowed or shortened to no less than `minimumSize`.
 // There it stands against the window, level with its top or left edge as far as the room allows,
-// and covers nothing of it. Where no side has that room, the dialog goes where it covers the least
+// and covers nothing of it. Where a room has space clear of `openWindows` (the frames of the
+// windows already open beside the game) for the dialog, whole or else down to its minimum size, it
+// goes there, as near to that place as the space allows; only where no room has such space does it
+// stand over them. Where no side has that room, the dialog goes where it covers the least
 // of `inView`: at its whole size where that covers none of it, else at whichever of its whole and
 // its minimum size covers less; of equal places, the one nearest the window's top-right corner.
 // Never past `availableArea`: a screen smaller than the minimum size makes the dialog smaller.
@@ -42,7 +47,8 @@ struct BoardAndAnswers {
 // All rectangles are in screen coordinates: `windowFrame` with the window's border and title
 // bar, `availableArea` the part of the screen that windows may take. The result's top-left corner
 // is where the dialog's frame goes, its size the dialog's own size, without the frame.
-QRect placeDialog(QRect windowFrame, BoardAndAnswers inView, QSize dialogSize, QSize minimumSize, QRect availableArea);
+QRect placeDialog(QRect windowFrame, BoardAndAnswers inView, QSize dialogSize, QSize minimumSize, QRect availableArea,
+                  const std::vector<QRect>& openWindows = {});
 
 // Where a notice opens: a small window that speaks of the game beside the log, such as a tool
 // window or one without a frame. `anchor` is the part of the screen where the log shows (empty
@@ -60,7 +66,7 @@ QRect placeNotice(QRect windowFrame, QRect anchor, QSize noticeSize, BoardAndAns
 BoardAndAnswers boardAndAnswersOnScreen(const QWidget& gameWindow);
 
 // Moves `dialog` beside the top-level window of `gameWindow`, on its screen, at `dialogSize` or
-// less.
+// less, clear of the program's other windows that show.
 void placeBeside(QWidget& dialog, QSize dialogSize, QSize minimumSize, const QWidget& gameWindow);
 
 // The dialogs of the game's window (How to play, About, Statistics): one of each kind, a child of
@@ -71,8 +77,9 @@ Dialog* existingDialog(QWidget* gameWindow, const QString& name)
     return gameWindow->template findChild<Dialog*>(name, Qt::FindDirectChildrenOnly);
 }
 
-// Shows `dialog` beside the game's window, in front and active. A dialog that opens again after it
-// was closed opens beside the window again, wherever the window stands by then.
+// Shows `dialog` beside the game's window, in front and active. A dialog of the same name that opens
+// again after it was closed comes back where the player left it, at the size it had, as long as
+// that place is whole on the screen that shows the game's window; else it opens beside the window.
 QDialog* openBeside(QDialog* dialog, QWidget* gameWindow, QSize size, QSize minimumSize);
 
 // When the dialog closes, the game's window takes the focus back, on the control that had it

@@ -16,7 +16,9 @@
 
 #include "support/scripted_random.h"
 
+#include <QDialog>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -283,6 +285,81 @@ TEST(NoticePlacement, OnEveryScreenInsideItAndOverTheLeastOfTheBoardAndAnswers)
                 }
                 EXPECT_LE(coveredArea(placed, game.inView), leastCoveredOnAGrid(size, area, game.inView)) << what;
             }
+}
+
+// Three windows opened in turn beside the game (the analysis, How to play, Guess my code), each
+// placed clear of the game and of those opened before it wherever the screen has room: all three
+// on 2560 x 1440, the first two on 1920 x 1080, where the third can only stand over them.
+TEST(DialogPlacement, EachWindowOpensClearOfThoseAlreadyOpenWhereTheScreenHasRoom)
+{
+    struct Opened {
+        const char* name;
+        QSize size;
+        QSize minimum;
+    };
+    const Opened windows[] = {
+        {"the analysis", AnalysisWindow::openingSize, AnalysisWindow::minimumOpeningSize},
+        {"How to play", howToPlay, howToPlayAtLeast},
+        {"Guess my code", {640, 880}, {480, 520}},
+    };
+    for (const auto& [area, clearOnes] : {std::pair{QRect(0, 0, 2560, 1440), 3}, std::pair{QRect(0, 0, 1920, 1080), 2}}) {
+        std::vector<QRect> open;
+        for (const Opened& window : windows) {
+            const std::string what = std::string(window.name) + " on " + std::to_string(area.width());
+            const QRect placed =
+                placeDialog(windowAtItsPlace, {boardAtItsPlace, answersAtItsPlace}, window.size, window.minimum, area, open);
+            const QRect frame(placed.topLeft(), placed.size() + frameAllowance);
+            EXPECT_TRUE(area.contains(frame)) << what;
+            EXPECT_FALSE(frame.intersects(windowAtItsPlace)) << what;
+            EXPECT_GE(placed.width(), window.minimum.width()) << what;
+            EXPECT_GE(placed.height(), window.minimum.height()) << what;
+            if (int(open.size()) < clearOnes)
+                for (const QRect& before : open)
+                    EXPECT_FALSE(frame.intersects(before)) << what << " covers " << ::testing::PrintToString(before);
+            open.push_back(frame);
+        }
+    }
+}
+
+// A window standing low on the screen, down to half of it below the bottom edge: a dialog beside it
+// stays whole on the screen, higher than the window's top where it must.
+TEST(DialogPlacement, BesideAWindowStandingLowStaysOnTheScreen)
+{
+    for (const Screen& screen : screens) {
+        const QRect area = screen.availableArea;
+        for (const int below : {300, 100, 0, -200, -440}) {
+            const QRect window(QPoint(area.left(), area.bottom() + 1 - below - windowAtItsPlace.height()),
+                               windowAtItsPlace.size());
+            const QRect board(window.topLeft() + QPoint(10, 10), QSize(800, 800));
+            for (const DialogSize& dialog : dialogs) {
+                const std::string what = std::string(dialog.name) + " on " + screen.name + ", the window's bottom "
+                    + std::to_string(below) + " above the screen's";
+                const QRect placed = placeDialog(window, {board & area, {}}, dialog.size, dialog.minimum, area);
+                EXPECT_TRUE(area.contains(QRect(placed.topLeft(), placed.size() + frameAllowance))) << what;
+            }
+        }
+    }
+}
+
+// Opened again, a dialog comes back where the player left it, at the size the player gave it.
+TEST(DialogPlacement, ADialogOpenedAgainComesBackWhereThePlayerLeftIt)
+{
+    testing::ScriptedRandom random;
+    MainWindow window(quaddigProgram(), random, [] {});
+    window.move(0, 0);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.howToPlayAction()->trigger();
+    auto* help = window.findChild<QDialog*>("HowToPlay");
+    ASSERT_NE(help, nullptr);
+    const QRect left(QPoint(20, 30), howToPlayAtLeast + QSize(20, 10));
+    help->resize(left.size());
+    help->move(left.topLeft());
+    help->close();
+    window.howToPlayAction()->trigger();
+    ASSERT_TRUE(help->isVisible());
+    EXPECT_EQ(QRect(help->pos(), help->size()), left);
+    help->close();
 }
 
 // The column that dialogs keep in view holds every answer button of the game's window.
