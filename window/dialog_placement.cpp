@@ -1,6 +1,7 @@
 #include "dialog_placement.h"
 
 #include "display/board.h"
+#include "display/game_log.h"
 #include "image_canvas.h"
 #include "window_scale.h"
 
@@ -205,7 +206,8 @@ BoardAndAnswers boardAndAnswersOnScreen(const QWidget& gameWindow)
         const QRect inWindow = scale.toWindow(own);
         return QRect(gameWindow.mapToGlobal(inWindow.topLeft()), inWindow.size()) & frame;
     };
-    return {onScreen(toQRect(boardArea)), onScreen(answersAndRandom)};
+    // The answers, "Random" and the log below them, which the player reads as they answer.
+    return {onScreen(toQRect(boardArea)), onScreen(answersAndRandom | toQRect(logArea))};
 }
 
 // The frames of the program's windows that show, but the game's window, `dialog` and what follows

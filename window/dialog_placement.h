@@ -62,7 +62,8 @@ QRect placeDialog(QRect windowFrame, BoardAndAnswers inView, QSize dialogSize, Q
 // `noticeSize` or, on a screen smaller than that, as large as the screen allows.
 QRect placeNotice(QRect windowFrame, QRect anchor, QSize noticeSize, BoardAndAnswers inView, QRect availableArea);
 
-// The board and the answer buttons of `gameWindow` as far as the screen shows them.
+// The board of `gameWindow`, and its answer buttons with "Random" and the log below them, as far as
+// the screen shows them.
 BoardAndAnswers boardAndAnswersOnScreen(const QWidget& gameWindow);
 
 // Moves `dialog` beside the top-level window of `gameWindow`, on its screen, at `dialogSize` or

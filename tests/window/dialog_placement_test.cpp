@@ -313,9 +313,10 @@ TEST(DialogPlacement, EachWindowOpensClearOfThoseAlreadyOpenWhereTheScreenHasRoo
             EXPECT_FALSE(frame.intersects(windowAtItsPlace)) << what;
             EXPECT_GE(placed.width(), window.minimum.width()) << what;
             EXPECT_GE(placed.height(), window.minimum.height()) << what;
-            if (int(open.size()) < clearOnes)
+            if (int(open.size()) < clearOnes) {
                 for (const QRect& before : open)
                     EXPECT_FALSE(frame.intersects(before)) << what << " covers " << ::testing::PrintToString(before);
+            }
             open.push_back(frame);
         }
     }
