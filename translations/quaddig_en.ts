@@ -113,7 +113,7 @@
 <context>
     <name>MainWindow</name>
     <message numerus="yes">
-        <location filename="../window/main_window.cpp" line="+544"/>
+        <location filename="../window/main_window.cpp" line="+549"/>
         <source>Your last game was kept: %n answer(s).</source>
         <translation>
             <numerusform>Your last game was kept: %n answer.</numerusform>

@@ -881,7 +881,17 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../window/main_window.cpp" line="+119"/>
+        <location filename="../window/main_window.cpp" line="+93"/>
+        <source>No code fits: %1</source>
+        <translation>Ни один код не подходит: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A game was kept: %1</source>
+        <translation>Партия сохранена: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>%1. Keys: %2 then %3</source>
         <comment>what the answer means, then its bulls and cows as keys</comment>
         <translation>%1. Клавиши: %2, затем %3</translation>

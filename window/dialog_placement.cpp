@@ -210,15 +210,15 @@ BoardAndAnswers boardAndAnswersOnScreen(const QWidget& gameWindow)
     return {onScreen(toQRect(boardArea)), onScreen(answersAndRandom | toQRect(logArea))};
 }
 
-// The frames of the program's windows that show, but the game's window, `dialog` and what follows
-// the game's window of itself (its notices, menus and tooltips).
+// The frames of the program's windows that show, its notices among them, but the game's window,
+// `dialog`, menus and tooltips.
 std::vector<QRect> openWindowsBesides(const QWidget& dialog, const QWidget& gameWindow)
 {
     std::vector<QRect> frames;
     for (const QWidget* window : QApplication::topLevelWidgets()) {
         const Qt::WindowType type = window->windowType();
         if (window->isVisible() && window != &dialog && window != gameWindow.window()
-            && (type == Qt::Window || type == Qt::Dialog))
+            && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool))
             frames.push_back(window->frameGeometry());
     }
     return frames;

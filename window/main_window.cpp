@@ -86,10 +86,15 @@ MainWindow::MainWindow(const ProgramDescription& program, RandomSource& random, 
     createControls();
     createCommands();
     installEscapeFilter();
+    const QString title = QString::fromUtf8(program.title);
+    // Frameless, the notices show no title; a window manager's list of windows and a screen reader
+    // name them by it.
     contradictionNotice_ = new Notice(this, QStringLiteral("ContradictionNotice"));
+    contradictionNotice_->setWindowTitle(tr("No code fits: %1").arg(title));
     connect(contradictionNotice_->closeButton(), &QPushButton::clicked, this,
             [this] { contradictionNoticeClosed_ = true; });
     keptGameNotice_ = new Notice(this, QStringLiteral("KeptGameNotice"));
+    keptGameNotice_->setWindowTitle(tr("A game was kept: %1").arg(title));
     session_.onChange([this] { refresh(); });
     session_.onKeepingProblem([](const std::string& problem) { std::fprintf(stderr, "%s\n", problem.c_str()); });
     showControls();
