@@ -163,6 +163,29 @@ std::vector<std::string> VirtualDisplay::programEnvironment() const
             "XDG_CONFIG_HOME=" + home_.path() + "/config"};
 }
 
+WindowManager::WindowManager(const VirtualDisplay& display, const std::string& openboxPath)
+{
+    // Openbox reads its configuration from the home folder it is given, and finds none: it runs
+    // with its defaults, whatever the configuration of whoever runs the tests.
+    process_.emplace(std::vector<std::string>{openboxPath, "--sm-disable"},
+                     std::vector<std::string>{"DISPLAY=" + display.name(), "HOME=" + home_.path(),
+                                              "XDG_CONFIG_HOME=" + home_.path() + "/config",
+                                              "XDG_CONFIG_DIRS=" + home_.path() + "/config"},
+                     -1, true);
+    // Running once it owns the screen's selection of window managers.
+    Display* connection = XOpenDisplay(display.name().c_str());
+    if (connection == nullptr)
+        throw std::runtime_error("cannot open display " + display.name());
+    const Atom selection = XInternAtom(connection, "WM_S0", False);
+    const auto deadline = std::chrono::steady_clock::now() + 15s;
+    while (XGetSelectionOwner(connection, selection) == None && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(20ms);
+    const bool running = XGetSelectionOwner(connection, selection) != None;
+    XCloseDisplay(connection);
+    if (!running)
+        throw std::runtime_error("openbox did not start");
+}
+
 TemporaryFolder::TemporaryFolder()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "quaddig-test-XXXXXX").string();
@@ -215,22 +238,87 @@ bool XClient::waitForWindow(const std::string& caption, std::chrono::millisecond
     return false;
 }
 
+// A window manager puts each window in a frame of its own, a few levels below the root.
+constexpr int frameDepth = 3;
+
 std::optional<unsigned long> XClient::findWindow(const std::string& caption) const
+{
+    return findWindowUnder(DefaultRootWindow(display_), caption, frameDepth);
+}
+
+std::optional<unsigned long> XClient::findWindowUnder(unsigned long parentWindow, const std::string& caption,
+                                                      int depth) const
 {
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned int childCount = 0;
-    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &childCount))
+    if (!XQueryTree(display_, parentWindow, &root, &parent, &children, &childCount))
         return std::nullopt;
     std::optional<unsigned long> found;
     for (unsigned int i = 0; i < childCount && !found; ++i) {
         XWindowAttributes attributes;
-        if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable
-            && windowCaption(children[i]) == caption)
+        if (!XGetWindowAttributes(display_, children[i], &attributes) || attributes.map_state != IsViewable)
+            continue;
+        if (windowCaption(children[i]) == caption)
             found = children[i];
+        else if (depth > 1)
+            found = findWindowUnder(children[i], caption, depth - 1);
     }
-    XFree(children);
+    if (children != nullptr)
+        XFree(children);
     return found;
+}
+
+std::string XClient::captionWithin(unsigned long window, int depth) const
+{
+    std::string caption = windowCaption(window);
+    if (!caption.empty() || depth <= 1)
+        return caption;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int childCount = 0;
+    if (!XQueryTree(display_, window, &root, &parent, &children, &childCount))
+        return {};
+    for (unsigned int i = 0; i < childCount && caption.empty(); ++i)
+        caption = captionWithin(children[i], depth - 1);
+    if (children != nullptr)
+        XFree(children);
+    return caption;
+}
+
+std::vector<std::string> XClient::stackingOrder() const
+{
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int childCount = 0;
+    std::vector<std::string> captions;
+    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &childCount))
+        return captions;
+    for (unsigned int i = 0; i < childCount; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display_, children[i], &attributes) && attributes.map_state == IsViewable)
+            captions.push_back(captionWithin(children[i], frameDepth));
+    }
+    if (children != nullptr)
+        XFree(children);
+    return captions;
+}
+
+bool XClient::waitForWindowGone(const std::string& caption, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (!findWindow(caption))
+            return true;
+        pauseBriefly();
+    }
+    return false;
+}
+
+void XClient::move(int left, int top)
+{
+    XMoveWindow(display_, window_, left, top);
+    XSync(display_, False);
 }
 
 std::string XClient::windowCaption(unsigned long window) const
@@ -309,6 +397,12 @@ bool XClient::waitForFocusOn(const std::string& caption, std::chrono::millisecon
         pauseBriefly();
     }
     return false;
+}
+
+void XClient::minimise()
+{
+    XIconifyWindow(display_, window_, DefaultScreen(display_));
+    XSync(display_, False);
 }
 
 void XClient::resize(int width, int height)

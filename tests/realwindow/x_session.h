@@ -84,6 +84,17 @@ private:
     SessionBus bus_;
 };
 
+// Openbox, Debian's small window manager, on a display: it frames, places, stacks and focuses
+// the windows as a desktop does. It stops when this object goes.
+class WindowManager {
+public:
+    WindowManager(const VirtualDisplay& display, const std::string& openboxPath);
+
+private:
+    TemporaryFolder home_;
+    std::optional<ChildProcess> process_;
+};
+
 // One screenshot of a window's client area, or of an area of the screen.
 class Screenshot {
 public:
@@ -140,6 +151,17 @@ public:
     // the program itself.
     bool waitForFocusOn(const std::string& caption, std::chrono::milliseconds timeout);
 
+    // The captions of the top-level windows that show, from the bottom of the stack to its top; a
+    // window that a window manager frames stands by its own caption, and a window without one as "".
+    std::vector<std::string> stackingOrder() const;
+    // Waits until no mapped window has this caption; false if one still shows after `timeout`.
+    bool waitForWindowGone(const std::string& caption, std::chrono::milliseconds timeout);
+    // Asks for the driven window at this place of the screen, as `xdotool windowmove` does; a
+    // window manager moves its frame there.
+    void move(int left, int top);
+    // What a click on the minimise button does: the window manager hides the driven window.
+    void minimise();
+
     // What a window manager or `xdotool windowsize` does: the window takes the size asked for.
     void resize(int width, int height);
     // What `xdotool windowclose` does: the window is destroyed from outside the program.
@@ -182,6 +204,9 @@ private:
     void clickWith(unsigned button, int clientX, int clientY);
     Screenshot captureDrawable(unsigned long drawable, int left, int top, int width, int height) const;
     std::optional<unsigned long> findWindow(const std::string& caption) const;
+    std::optional<unsigned long> findWindowUnder(unsigned long parent, const std::string& caption, int depth) const;
+    // The first caption of `window` or of a window inside it, looking `depth` levels down.
+    std::string captionWithin(unsigned long window, int depth) const;
     std::string windowCaption(unsigned long window) const;
 
     _XDisplay* display_ = nullptr;
