@@ -197,6 +197,18 @@ TEST_P(Accessibility, ContradictionIsDescribedWithTheWayBack)
     EXPECT_TRUE(heard(QAccessible::DescriptionChanged, boardObject()));
 }
 
+// After a sentence with its own full stop, the victory follows without a second one.
+TEST_P(Accessibility, VictoryAfterAContradictionIsOneMoreSentence)
+{
+    for (int answers = 0; answers < 12 && state().survivorCount > 0; ++answers)
+        click(window.responseButton(1));
+    ASSERT_EQ(state().survivorCount, 0);
+    click(window.responseButton(MainWindow::responseButtonCount));
+    const QString description = boardText(QAccessible::Description);
+    EXPECT_TRUE(description.endsWith("to change it. Victory!")) << description.toStdString();
+    EXPECT_FALSE(description.contains("..")) << description.toStdString();
+}
+
 TEST_P(Accessibility, TheNoticeOfAContradictionIsAnAlertOnce)
 {
     for (int answers = 0; answers < 12 && state().survivorCount > 0; ++answers)
