@@ -50,7 +50,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../window/code_breaking_window.cpp" line="+359"/>
+        <location filename="../window/code_breaking_window.cpp" line="+285"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
             <numerusform>%Ln code fits the scores.</numerusform>
@@ -102,7 +102,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+27"/>
+        <location line="+29"/>
         <source>%n code(s) fit(s)</source>
         <translation>
             <numerusform>%n code fits</numerusform>

@@ -281,31 +281,31 @@
         <translation> (по стратегии «Меньше всего догадок в среднем», не доказано)</translation>
     </message>
     <message>
-        <location filename="../window/code_breaking_window.cpp" line="+78"/>
+        <location filename="../window/code_breaking_window.cpp" line="+44"/>
         <source>Guess my code: %1</source>
         <translation>Угадайте мой код: %1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>No.</source>
         <translation>№</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../window/game_review_panel.cpp" line="+36"/>
-        <location line="+111"/>
+        <location line="+100"/>
         <source>Guess</source>
         <translation>Догадка</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../window/game_review_panel.cpp" line="-111"/>
+        <location filename="../window/game_review_panel.cpp" line="-100"/>
         <source>Score</source>
         <translation>Ответ</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../window/game_review_panel.cpp" line="+116"/>
+        <location filename="../window/game_review_panel.cpp" line="+105"/>
         <source>Codes that fit</source>
         <translation>Подходящих кодов</translation>
     </message>
@@ -362,12 +362,12 @@
         <translation>Угадать</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Digits:</source>
         <translation>Цифры:</translation>
     </message>
     <message>
-        <location filename="../window/game_review_panel.cpp" line="-97"/>
+        <location filename="../window/game_review_panel.cpp" line="-86"/>
         <source>Review</source>
         <translation>Разбор</translation>
     </message>
@@ -452,12 +452,12 @@
         <translation>Статистика…</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location filename="../window/code_breaking_texts.cpp" line="+10"/>
         <source>This game is not in your statistics: %1</source>
         <translation>Эта партия не попала в вашу статистику: %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+84"/>
+        <location filename="../window/code_breaking_window.cpp" line="+90"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
             <numerusform>Ответам подходит %Ln код.</numerusform>
@@ -494,7 +494,7 @@
         <translation>Подсказка: %1.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+24"/>
         <source>your note: in the code</source>
         <translation>ваша заметка: есть в коде</translation>
     </message>
@@ -525,12 +525,12 @@
         <translation>%1: %2%3</translation>
     </message>
     <message>
-        <location filename="../window/game_review_panel.cpp" line="+35"/>
+        <location filename="../window/game_review_panel.cpp" line="+31"/>
         <source>Working out the review…</source>
         <translation>Разбор считается…</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+24"/>
         <source>proved</source>
         <translation>доказано</translation>
     </message>
@@ -816,6 +816,12 @@
     </message>
     <message>
         <location line="+13"/>
+        <source>%1 could be %2</source>
+        <comment>an answer, then the responses that would let codes fit</comment>
+        <translation>%1 можно заменить на %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 Press F6 to change it here, or Shift+F10 for the menu.</source>
         <translation>%1 Чтобы изменить его здесь, нажмите F6, а для меню — Shift+F10.</translation>
     </message>

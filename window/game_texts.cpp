@@ -61,6 +61,8 @@ LikelyFixesTexts GameTexts::likelyFixes()
 LikelyFixesTexts GameTexts::noticeFixes()
 {
     LikelyFixesTexts texts = likelyFixes();
+    texts.firstFits = text(tr("%1 could be %2", "an answer, then the responses that would let codes fit"));
+    texts.laterFits = texts.firstFits;
     texts.changeIt = text(tr("%1 Press F6 to change it here, or Shift+F10 for the menu."));
     texts.changeThem = text(tr("%1 Press F6 to change them here, or Shift+F10 for the menu."));
     texts.response = [](Response response) { return buttonCaption(response); };

@@ -137,6 +137,8 @@ TEST_P(Notices, F6ReachesTheNoticeWhoseKeysChangeTheAnswer)
     EXPECT_TRUE(notice()->text().contains("Press F6 to change it here, or Shift+F10 for the menu."))
         << notice()->text().toStdString();
     EXPECT_FALSE(notice()->text().contains(QRegularExpression("\\d:\\d"))) << "answers as the buttons write them";
+    EXPECT_TRUE(notice()->text().contains(QRegularExpression("Answer 1 \\(\\d{4}, Б= \\d  К= \\d\\) could be Б= ")))
+        << notice()->text().toStdString();
     for (const Qt::Key back : {Qt::Key_F6, Qt::Key_Escape}) {
         QTest::keyClick(twoCows, Qt::Key_F6);
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == notice(); }));
