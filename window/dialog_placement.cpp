@@ -31,20 +31,26 @@ std::optional<QRect> placeIn(QRect room, QSize size, QSize minimumSize, QPoint w
                  placed);
 }
 
-qint64 coveredArea(QRect place, const BoardAndAnswers& inView)
+qint64 coveredArea(QRect place, const std::vector<QRect>& parts)
 {
     qint64 covered = 0;
-    for (const QRect& part : {inView.board, inView.answers}) {
+    for (const QRect& part : parts) {
         const QRect common = place & part;
         covered += qint64(common.width()) * common.height();
     }
     return covered;
 }
 
+std::vector<QRect> partsOf(const BoardAndAnswers& inView)
+{
+    return {inView.board, inView.answers};
+}
+
 // From `first` to `last` the positions of a window's near edge along one axis at which its covered
 // area can turn: where its edges meet those of a part to keep in view. Between two of them the
-// covered area is linear along each axis, so that the least of it lies on a corner of that grid.
-std::vector<int> turningPositions(int first, int last, int length, std::initializer_list<std::pair<int, int>> parts,
+// covered area of each part is linear along each axis, so that the least of their sum lies on a
+// corner of that grid.
+std::vector<int> turningPositions(int first, int last, int length, const std::vector<std::pair<int, int>>& parts,
                                   int wanted)
 {
     std::vector<int> positions{first, last, wanted};
@@ -63,24 +69,26 @@ struct CoveringPlace {
 };
 
 // The place of `size`, or of the area's size where that is smaller, that covers the least of
-// `inView` in `area`; of equal places, the nearest to `wanted` (a top-left corner).
-CoveringPlace leastCovering(QSize size, QRect area, const BoardAndAnswers& inView, QPoint wanted)
+// `parts` in `area`; of equal places, the nearest to `wanted` (a top-left corner).
+CoveringPlace leastCovering(QSize size, QRect area, const std::vector<QRect>& parts, QPoint wanted)
 {
     const QSize placed = size.boundedTo(area.size());
-    const QRect& board = inView.board;
-    const QRect& answers = inView.answers;
+    std::vector<std::pair<int, int>> columns;
+    std::vector<std::pair<int, int>> rows;
+    for (const QRect& part : parts) {
+        columns.emplace_back(part.left(), part.right() + 1);
+        rows.emplace_back(part.top(), part.bottom() + 1);
+    }
     const std::vector<int> lefts =
-        turningPositions(area.left(), area.right() + 1 - placed.width(), placed.width(),
-                         {{board.left(), board.right() + 1}, {answers.left(), answers.right() + 1}}, wanted.x());
+        turningPositions(area.left(), area.right() + 1 - placed.width(), placed.width(), columns, wanted.x());
     const std::vector<int> tops =
-        turningPositions(area.top(), area.bottom() + 1 - placed.height(), placed.height(),
-                         {{board.top(), board.bottom() + 1}, {answers.top(), answers.bottom() + 1}}, wanted.y());
+        turningPositions(area.top(), area.bottom() + 1 - placed.height(), placed.height(), rows, wanted.y());
     std::optional<CoveringPlace> best;
     qint64 bestDistance = 0;
     for (int left : lefts)
         for (int top : tops) {
             const QRect place(QPoint(left, top), placed);
-            const qint64 covered = coveredArea(place, inView);
+            const qint64 covered = coveredArea(place, parts);
             const QPoint away = place.topLeft() - wanted;
             const qint64 distance = qint64(away.x()) * away.x() + qint64(away.y()) * away.y();
             if (!best || covered < best->covered || (covered == best->covered && distance < bestDistance)) {
@@ -157,10 +165,20 @@ std::optional<QRect> besideTheWindow(QRect windowFrame, QSize outer, QSize minim
             for (const QRect& part : clearParts(room.rect, openWindows))
                 if (const std::optional<QRect> place = placeIn(part, outer, smallest, room.wanted))
                     return place;
-    for (const QSize& smallest : {outer, minimumOuter})
-        for (const Room& room : rooms)
-            if (const std::optional<QRect> place = placeIn(room.rect, outer, smallest, room.wanted))
-                return place;
+    // No room has space clear of them: the place beside the window that covers the least of them.
+    std::optional<CoveringPlace> best;
+    for (const QSize& size : {outer, minimumOuter})
+        for (const Room& room : rooms) {
+            if (room.rect.width() < minimumOuter.width() || room.rect.height() < minimumOuter.height())
+                continue;
+            const CoveringPlace place = leastCovering(size, room.rect, openWindows, room.wanted);
+            const QSize placed = place.place.size();
+            if (placed.width() >= minimumOuter.width() && placed.height() >= minimumOuter.height()
+                && (!best || place.covered < best->covered))
+                best = place;
+        }
+    if (best)
+        return best->place;
     return std::nullopt;
 }
 
@@ -174,9 +192,9 @@ QRect placeDialog(QRect windowFrame, BoardAndAnswers inView, QSize dialogSize, Q
     std::optional<QRect> outerPlace = besideTheWindow(windowFrame, outer, minimumOuter, availableArea, openWindows);
     if (!outerPlace) {
         const QPoint wanted(windowFrame.right() + 1, windowFrame.top());
-        const CoveringPlace whole = leastCovering(outer, availableArea, inView, wanted);
+        const CoveringPlace whole = leastCovering(outer, availableArea, partsOf(inView), wanted);
         const CoveringPlace least =
-            whole.covered == 0 ? whole : leastCovering(minimumOuter, availableArea, inView, wanted);
+            whole.covered == 0 ? whole : leastCovering(minimumOuter, availableArea, partsOf(inView), wanted);
         outerPlace = least.covered < whole.covered ? least.place : whole.place;
     }
     return QRect(outerPlace->topLeft(), (outerPlace->size() - frameAllowance).expandedTo(QSize(1, 1)));
@@ -195,7 +213,7 @@ QRect placeNotice(QRect windowFrame, QRect anchor, QSize noticeSize, BoardAndAns
     const QPoint besideTheLog = anchor.isEmpty()
         ? windowFrame.bottomRight() + QPoint(1, 1) - QPoint(noticeSize.width(), noticeSize.height())
         : anchor.topLeft();
-    return leastCovering(noticeSize, area, inView, besideTheLog).place;
+    return leastCovering(noticeSize, area, partsOf(inView), besideTheLog).place;
 }
 
 BoardAndAnswers boardAndAnswersOnScreen(const QWidget& gameWindow)

@@ -38,8 +38,8 @@ struct BoardAndAnswers {
 // There it stands against the window, level with its top or left edge as far as the room allows,
 // and covers nothing of it. Where a room has space clear of `openWindows` (the frames of the
 // windows already open beside the game) for the dialog, whole or else down to its minimum size, it
-// goes there, as near to that place as the space allows; only where no room has such space does it
-// stand over them. Where no side has that room, the dialog goes where it covers the least
+// goes there, as near to that place as the space allows; where no room has such space, it goes
+// where in a room it covers the least of them. Where no side has that room, the dialog goes where it covers the least
 // of `inView`: at its whole size where that covers none of it, else at whichever of its whole and
 // its minimum size covers less; of equal places, the one nearest the window's top-right corner.
 // Never past `availableArea`: a screen smaller than the minimum size makes the dialog smaller.

@@ -289,7 +289,8 @@ TEST(NoticePlacement, OnEveryScreenInsideItAndOverTheLeastOfTheBoardAndAnswers)
 
 // Three windows opened in turn beside the game (the analysis, How to play, Guess my code), each
 // placed clear of the game and of those opened before it wherever the screen has room: all three
-// on 2560 x 1440, the first two on 1920 x 1080, where the third can only stand over them.
+// on 2560 x 1440, the first two on 1920 x 1080, where the third stands over the least of them and
+// hides neither.
 TEST(DialogPlacement, EachWindowOpensClearOfThoseAlreadyOpenWhereTheScreenHasRoom)
 {
     struct Opened {
@@ -313,9 +314,11 @@ TEST(DialogPlacement, EachWindowOpensClearOfThoseAlreadyOpenWhereTheScreenHasRoo
             EXPECT_FALSE(frame.intersects(windowAtItsPlace)) << what;
             EXPECT_GE(placed.width(), window.minimum.width()) << what;
             EXPECT_GE(placed.height(), window.minimum.height()) << what;
-            if (int(open.size()) < clearOnes) {
-                for (const QRect& before : open)
+            for (const QRect& before : open) {
+                if (int(open.size()) < clearOnes)
                     EXPECT_FALSE(frame.intersects(before)) << what << " covers " << ::testing::PrintToString(before);
+                else
+                    EXPECT_FALSE(frame.contains(before)) << what << " hides " << ::testing::PrintToString(before);
             }
             open.push_back(frame);
         }
