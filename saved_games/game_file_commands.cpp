@@ -134,9 +134,7 @@ GameOpening gameOnClipboard(const ProgramDescription& description, std::span<con
 std::optional<QString> saveGameFile(const QString& path, const GameRecord& record, const ProgramDescription& program)
 {
     const std::string text = writeGameFile(record, gameFileProgramOf(program));
-    return replaceFileAtomically(path, [&text](QIODevice& file) {
-        return file.write(text.data(), qint64(text.size())) == qint64(text.size());
-    });
+    return replaceFileAtomically(path, text);
 }
 
 void showGameFileProblem(QWidget* parent, const QString& title, const QString& message)

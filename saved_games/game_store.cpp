@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include <array>
+#include <cerrno>
 #include <tuple>
 
 namespace quaddig {
@@ -67,14 +68,27 @@ std::optional<QString> replaceFileAtomically(const QString& path, const std::fun
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    if (!writeContents(file)) {
-        const QString reason = file.errorString();
+    // QSaveFile::write only fills a buffer, and commit() does not report a flush that failed: on a
+    // full disk it would put an incomplete file in the place of a whole one.
+    // Qt's own message for a write that failed is at times "Unknown error": errno says why.
+    errno = 0;
+    const bool written = writeContents(file) && file.flush() && file.error() == QFileDevice::NoError;
+    const int writeErrno = errno;
+    if (!written) {
+        const QString reason = writeErrno != 0 ? qt_error_string(writeErrno) : file.errorString();
         file.cancelWriting();
         return reason;
     }
     if (!file.commit())
         return file.errorString();
     return std::nullopt;
+}
+
+std::optional<QString> replaceFileAtomically(const QString& path, std::string_view contents)
+{
+    return replaceFileAtomically(path, [contents](QIODevice& file) {
+        return file.write(contents.data(), qint64(contents.size())) == qint64(contents.size());
+    });
 }
 
 GameStore::GameStore(QString filePath, const GameFileProgram& program)
@@ -97,9 +111,7 @@ std::optional<QString> GameStore::keep(const GameRecord& record) const
     const std::string text = writeGameFile(record, program_);
     if (text.size() > maxGameFileBytes)
         return QStringLiteral("the game is larger than 1 MiB");
-    return replaceFileAtomically(filePath_, [&text](QIODevice& file) {
-        return file.write(text.data(), qint64(text.size())) == qint64(text.size());
-    });
+    return replaceFileAtomically(filePath_, text);
 }
 
 std::optional<GameOpening> GameStore::kept() const

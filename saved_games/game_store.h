@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <variant>
 
 class QIODevice;
@@ -32,7 +33,9 @@ GameOpening readGameFileAt(const QString& path, const GameFileProgram& program, 
 // Replaces the file at `path` by what `writeContents` writes, or leaves it as it was: the new
 // text goes to a temporary file that takes the place of the old one only once it is complete, so
 // that a crash or a kill in the middle leaves the last complete file. The reason when it fails.
+// Every file that the program writes goes through it: the game kept, a game saved, the statistics.
 std::optional<QString> replaceFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writeContents);
+std::optional<QString> replaceFileAtomically(const QString& path, std::string_view contents);
 
 // Where the game in progress is kept between runs of a program: one game file in a folder of the
 // program's own.

@@ -73,9 +73,7 @@ std::optional<QString> PlayerStatisticsStore::record(const CodeBreakingGame& gam
     // Statistics too large to be read back would take the place of some that can.
     if (qint64(text.size()) > maxPlayerStatisticsBytes)
         return QStringLiteral("the statistics would be larger than 1 MiB");
-    if (auto problem = replaceFileAtomically(filePath_, [&text](QIODevice& file) {
-            return file.write(text.data(), qint64(text.size())) == qint64(text.size());
-        }))
+    if (auto problem = replaceFileAtomically(filePath_, text))
         return problem;
     changed();
     return std::nullopt;

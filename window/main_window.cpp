@@ -96,7 +96,8 @@ MainWindow::MainWindow(const ProgramDescription& program, RandomSource& random, 
     keptGameNotice_ = new Notice(this, QStringLiteral("KeptGameNotice"));
     keptGameNotice_->setWindowTitle(tr("A game was kept: %1").arg(title));
     session_.onChange([this] { refresh(); });
-    session_.onKeepingProblem([](const std::string& problem) { std::fprintf(stderr, "%s\n", problem.c_str()); });
+    keepingProblemNotice_ = new Notice(this, QStringLiteral("KeepingProblemNotice"));
+    session_.onKeepingProblem([this](const std::string& problem) { tellKeepingProblem(problem); });
     showControls();
 }
 
@@ -521,12 +522,13 @@ void MainWindow::openStartRequest()
 void MainWindow::followWindow(QEvent::Type change)
 {
     if (change == QEvent::Move || change == QEvent::Resize) {
-        for (Notice* notice : {contradictionNotice_, keptGameNotice_})
+        for (Notice* notice : {contradictionNotice_, keptGameNotice_, keepingProblemNotice_})
             if (notice->isVisible())
                 notice->showBeside(scale_.toWindow(toQRect(logArea)));
     } else if (change == QEvent::Hide) {
         contradictionNotice_->hide();
         keptGameNotice_->hide();
+        keepingProblemNotice_->hide();
     } else if (change == QEvent::Show) {
         showContradictionNotice();
     }
@@ -549,6 +551,16 @@ void MainWindow::offerKeptGame()
     keptGameNotice_->setText(tr("Your last game was kept: %n answer(s).", nullptr, *answers));
     keptGameNotice_->setActions({{tr("Resume"), [this] { session_.resume(); }}});
     keptGameNotice_->showBeside(scale_.toWindow(toQRect(logArea)));
+}
+
+// A game that cannot be kept is told beside the window, where the player looks, and on standard
+// error for whoever started the program from a terminal.
+void MainWindow::tellKeepingProblem(const std::string& problem)
+{
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    keepingProblemNotice_->setText(QString::fromStdString(problem));
+    if (isVisible())
+        keepingProblemNotice_->showBeside(scale_.toWindow(toQRect(logArea)));
 }
 
 // When an answer first leaves no code: the likely fixes, the likeliest in one step, the others

@@ -93,6 +93,8 @@ public:
     // answer; and the one at start that offers the game an earlier run kept.
     Notice* contradictionNotice() const { return contradictionNotice_; }
     Notice* keptGameNotice() const { return keptGameNotice_; }
+    // The one that says why the game in progress cannot be kept, the first time it cannot.
+    Notice* keepingProblemNotice() const { return keepingProblemNotice_; }
     // The game played again from its record, as one move that undo takes back.
     void openGame(const GameRecord& record) { session_.openGame(record); }
     // The game in the file at `path`; a message box says why not, and the game stays as it was.
@@ -132,6 +134,7 @@ private:
     void showContradictionNotice();
     void followWindow(QEvent::Type change);
     void offerKeptGame();
+    void tellKeepingProblem(const std::string& problem);
     void copyGame();
     void saveGame();
     void askForGameToOpen();
@@ -190,6 +193,7 @@ private:
 
     Notice* contradictionNotice_ = nullptr;
     Notice* keptGameNotice_ = nullptr;
+    Notice* keepingProblemNotice_ = nullptr;
     // The player closed the notice of the contradiction in play; the next one shows again.
     bool contradictionNoticeClosed_ = false;
 

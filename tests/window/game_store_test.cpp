@@ -2,6 +2,7 @@
 #include "saved_games/game_store.h"
 #include "app/program.h"
 #include "support/file_contents.h"
+#include "support/full_disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,6 +147,34 @@ TEST(GameText, ClipboardTextGivesItsGameOrAMessageNamingTheClipboard)
                              "\"quaddig-game 1\")"));
     EXPECT_EQ(text(readGameText(QByteArray(), keptGameProgram, QStringLiteral("the clipboard"))),
               QStringLiteral("Cannot read a game from the clipboard: it is empty"));
+}
+
+// A disk that fills up in the middle of a write: the file it would replace stays whole, and the
+// reason comes back.
+TEST_F(GameStoreTest, WriteThatTheDiskCannotHoldLeavesTheFileAsItWasAndSaysWhy)
+{
+    const QString path = pathOf(QStringLiteral("kept.quaddig"));
+    const QByteArray good = gameText(firstKeptGame());
+    ASSERT_TRUE(writeFile(path, good));
+    const QByteArray longer = gameText(longKeptGame(0));
+    for (const qint64 room : {qint64(0), qint64(10), qint64(good.size()), qint64(longer.size() - 1)}) {
+        SCOPED_TRACE(room);
+        std::optional<QString> problem;
+        {
+            const testing::FullDisk full{rlim_t(room)};
+            problem = replaceFileAtomically(path, [&longer](QIODevice& file) {
+                return file.write(longer) == longer.size();
+            });
+        }
+        ASSERT_TRUE(problem.has_value());
+        EXPECT_EQ(*problem, QStringLiteral("File too large"));
+        EXPECT_EQ(readAllOf(path), good);
+        EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"kept.quaddig"})
+            << "no temporary file is left behind";
+    }
+    EXPECT_EQ(replaceFileAtomically(path, [&longer](QIODevice& file) { return file.write(longer) == longer.size(); }),
+              std::nullopt);
+    EXPECT_EQ(readAllOf(path), longer);
 }
 
 // The writer in a child process of its own, which the test ends with SIGKILL.

@@ -3,14 +3,19 @@
 
 #include "app/program.h"
 #include "saved_games/game_file_commands.h"
+#include "window/notice.h"
 #include "window/main_window.h"
 
+#include "support/file_contents.h"
+#include "support/full_disk.h"
 #include "support/window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -274,6 +279,44 @@ TEST_P(SavedGames, TheGameInProgressIsKeptForTheNextRunUntilFourBullsEndIt)
     Session third(*GetParam());
     third.window.keepGamesIn(store);
     EXPECT_FALSE(third.window.resumeAction()->isEnabled()) << "four bulls finished the game kept";
+}
+
+// On a disk with no room left, neither a move nor Save game puts a shorter file in the place of a
+// whole one, and the window says what could not be done.
+TEST_P(SavedGames, AFullDiskLeavesTheFilesAsTheyWereAndTheWindowSaysSo)
+{
+    const GameStore store(folder.filePath(QStringLiteral("kept/game-in-progress.quaddig")),
+                          gameFileProgramOf(*GetParam()));
+    Session played(*GetParam());
+    played.window.keepGamesIn(store);
+    played.answer(2);
+    const QString saved = folder.filePath(QStringLiteral("game.quaddig"));
+    ASSERT_TRUE(played.window.saveGameTo(saved));
+    const QByteArray savedBefore = testing::readAllOf(saved);
+    const QStringList keptFiles = QDir(folder.filePath(QStringLiteral("kept"))).entryList(QDir::Files);
+    ASSERT_FALSE(keptFiles.isEmpty());
+    QMap<QString, QByteArray> keptBefore;
+    for (const QString& name : keptFiles)
+        keptBefore[name] = testing::readAllOf(folder.filePath(QStringLiteral("kept/") + name));
+    {
+        const testing::FullDisk full{0};
+        played.answer(5);
+        EXPECT_FALSE(played.window.saveGameTo(saved));
+    }
+    for (const QString& name : keptFiles)
+        EXPECT_EQ(testing::readAllOf(folder.filePath(QStringLiteral("kept/") + name)), keptBefore[name]);
+    EXPECT_EQ(QDir(folder.filePath(QStringLiteral("kept"))).entryList(QDir::Files), keptFiles);
+    EXPECT_EQ(testing::readAllOf(saved), savedBefore);
+
+    Notice* told = played.window.keepingProblemNotice();
+    ASSERT_TRUE(told->isVisible());
+    EXPECT_TRUE(told->text().startsWith(QStringLiteral("%1 cannot keep the game in progress in ").arg(GetParam()->title)))
+        << told->text().toStdString();
+    EXPECT_TRUE(told->text().endsWith(QStringLiteral(": File too large."))) << told->text().toStdString();
+    QMessageBox* box = played.problemShown();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(),
+              QStringLiteral("Cannot save the game to %1: File too large.").arg(QDir::toNativeSeparators(saved)));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, SavedGames, ::testing::Values(&quaddigProgram(), &quaddig2Program()),
