@@ -134,7 +134,7 @@ int runProgram(int argc, char** argv, const ProgramDescription& program)
         QObject::connect(alone, &QDialog::finished, [] { QCoreApplication::exit(0); });
         return QApplication::exec();
     }
-    const GameStore store = GameStore::forProgram(program);
+    GameStore store = GameStore::forProgram(program);
     const QRect availableArea = availableAreaAt(MainWindow::ownPlace());
     MainWindow window(program, random, [] { QCoreApplication::exit(0); }, scaleForScreen(availableArea));
     // Drawn smaller, it takes the area's whole height: from the top, with room for its title bar.

@@ -3,12 +3,15 @@
 #include "session/program_description.h"
 #include "strategy/strategies.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <tuple>
@@ -16,7 +19,9 @@
 namespace quaddig {
 namespace {
 
-const QString keptFileName = QStringLiteral("game-in-progress.quaddig");
+const QString earlierFileName = QStringLiteral("game-in-progress.quaddig");
+const QString keptFolderName = QStringLiteral("kept-games");
+const QString gameSuffix = QStringLiteral(".quaddig");
 
 QString playerMessage(const QString& source, const QString& what)
 {
@@ -91,19 +96,12 @@ std::optional<QString> replaceFileAtomically(const QString& path, std::string_vi
     });
 }
 
-GameStore::GameStore(QString filePath, const GameFileProgram& program)
+KeptGameFile::KeptGameFile(QString filePath, const GameFileProgram& program)
     : filePath_(std::move(filePath)), program_(program)
 {
 }
 
-GameStore GameStore::forProgram(const ProgramDescription& program)
-{
-    const QString dataLocation = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return GameStore(QDir(dataLocation).filePath(QString::fromUtf8(program.title) + QLatin1Char('/') + keptFileName),
-                     gameFileProgramOf(program));
-}
-
-std::optional<QString> GameStore::keep(const GameRecord& record) const
+std::optional<QString> KeptGameFile::keep(const GameRecord& record) const
 {
     // A game too long to be read back would take the place of one that can.
     if (record.moves.size() > std::size_t(maxGameFileMoves))
@@ -114,43 +112,122 @@ std::optional<QString> GameStore::keep(const GameRecord& record) const
     return replaceFileAtomically(filePath_, text);
 }
 
-std::optional<GameOpening> GameStore::kept() const
+std::optional<GameOpening> KeptGameFile::kept() const
 {
     if (!QFileInfo::exists(filePath_))
         return std::nullopt;
     return readGameFileAt(filePath_, program_, QDir::toNativeSeparators(filePath_));
 }
 
-bool GameStore::forget() const
+bool KeptGameFile::forget() const
 {
     return !QFileInfo::exists(filePath_) || QFile::remove(filePath_);
 }
 
-std::optional<std::string> GameStore::keepGame(const GameRecord& record) const
+QString programDataFolder(const ProgramDescription& program)
 {
-    const std::optional<QString> problem = keep(record);
+    const QString dataLocation = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir(dataLocation).filePath(QString::fromUtf8(program.title));
+}
+
+GameStore::GameStore(QString folder, const GameFileProgram& program, QString earlierFile)
+    : folder_(std::move(folder)), program_(program), earlierFile_(std::move(earlierFile))
+{
+}
+
+GameStore GameStore::forProgram(const ProgramDescription& program)
+{
+    const QDir dataFolder(programDataFolder(program));
+    return GameStore(dataFolder.filePath(keptFolderName), gameFileProgramOf(program), dataFolder.filePath(earlierFileName));
+}
+
+QString GameStore::filePathOf(const std::string& name) const
+{
+    return QDir(folder_).filePath(QString::fromStdString(name) + gameSuffix);
+}
+
+// The moment, the process and a count: no other window, here or in another run, has the same.
+std::string GameStore::newName()
+{
+    for (;;) {
+        const QString name = QStringLiteral("%1-%2-%3")
+                                 .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-hhmmsszzz")))
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(++namesGiven_);
+        if (!QFileInfo::exists(filePathOf(name.toStdString())))
+            return name.toStdString();
+    }
+}
+
+std::optional<std::string> GameStore::keepGame(const std::string& name, const GameRecord& record)
+{
+    const std::optional<QString> problem = KeptGameFile(filePathOf(name), program_).keep(record);
     return problem ? std::optional(problem->toStdString()) : std::nullopt;
 }
 
-std::optional<GameRecord> GameStore::lastUnfinishedGame() const
+std::optional<std::string> GameStore::restoreGame(const KeptGame& game)
 {
-    const std::optional<GameOpening> opening = kept();
-    if (!opening || !std::holds_alternative<GameRecord>(*opening))
-        return std::nullopt;
-    return std::get<GameRecord>(*opening);
+    if (std::optional<std::string> problem = keepGame(game.name, game.record))
+        return problem;
+    QFile file(filePathOf(game.name));
+    if (file.open(QIODevice::Append))
+        file.setFileTime(QDateTime::fromMSecsSinceEpoch(game.keptAt), QFileDevice::FileModificationTime);
+    return std::nullopt;
 }
 
-std::optional<std::string> GameStore::keptGameProblem() const
+void GameStore::forgetGame(const std::string& name)
 {
-    const std::optional<GameOpening> opening = kept();
-    if (!opening || !std::holds_alternative<QString>(*opening))
-        return std::nullopt;
-    return std::get<QString>(*opening).toStdString();
+    KeptGameFile(filePathOf(name), program_).forget();
+}
+
+std::vector<KeptGame> GameStore::keptGames()
+{
+    problems_.clear();
+    takeOverEarlierFile();
+    std::vector<KeptGame> games;
+    const QFileInfoList files = QDir(folder_).entryInfoList({QLatin1Char('*') + gameSuffix}, QDir::Files);
+    for (const QFileInfo& file : files) {
+        const std::optional<GameOpening> opening = KeptGameFile(file.filePath(), program_).kept();
+        if (!opening)
+            continue;
+        if (const auto* message = std::get_if<QString>(&*opening)) {
+            problems_.push_back(message->toStdString());
+            continue;
+        }
+        const QDateTime keptAt = file.lastModified();
+        games.push_back({file.completeBaseName().toStdString(), std::get<GameRecord>(*opening),
+                         keptAt.toMSecsSinceEpoch(), keptAt.toString(QStringLiteral("yyyy-MM-dd hh:mm")).toStdString()});
+    }
+    std::sort(games.begin(), games.end(), [](const KeptGame& a, const KeptGame& b) {
+        return a.keptAt != b.keptAt ? a.keptAt > b.keptAt : a.name > b.name;
+    });
+    return games;
+}
+
+std::vector<std::string> GameStore::keptGameProblems()
+{
+    return problems_;
+}
+
+// The earlier file goes into the folder by rename(2), which keeps its date and which only one of
+// two programs starting at once can do.
+void GameStore::takeOverEarlierFile()
+{
+    if (earlierFile_.isEmpty() || !QFileInfo::exists(earlierFile_))
+        return;
+    const std::optional<GameOpening> opening = KeptGameFile(earlierFile_, program_).kept();
+    if (opening && std::holds_alternative<QString>(*opening)) {
+        problems_.push_back(std::get<QString>(*opening).toStdString());
+        return;
+    }
+    if (!QDir().mkpath(folder_))
+        return;
+    QDir().rename(earlierFile_, filePathOf(newName()));
 }
 
 std::string GameStore::place() const
 {
-    return QDir::toNativeSeparators(filePath_).toStdString();
+    return QDir::toNativeSeparators(folder_).toStdString();
 }
 
 } // namespace quaddig

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 class QIODevice;
 
@@ -37,15 +38,13 @@ GameOpening readGameFileAt(const QString& path, const GameFileProgram& program, 
 std::optional<QString> replaceFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writeContents);
 std::optional<QString> replaceFileAtomically(const QString& path, std::string_view contents);
 
-// Where the game in progress is kept between runs of a program: one game file in a folder of the
-// program's own.
-class GameStore final : public GameKeeper {
+// The folder where a program keeps its games and statistics, such as ~/.local/share/Quaddig/.
+QString programDataFolder(const ProgramDescription& program);
+
+// One game file that a game is kept in, written all or nothing.
+class KeptGameFile {
 public:
-    GameStore(QString filePath, const GameFileProgram& program);
-    // The store of `program`: game-in-progress.quaddig in its folder of the desktop's data
-    // location, such as ~/.local/share/Quaddig/ (what QStandardPaths::AppDataLocation gives
-    // for the program's application name, whether or not that is set yet).
-    static GameStore forProgram(const ProgramDescription& program);
+    KeptGameFile(QString filePath, const GameFileProgram& program);
 
     const QString& filePath() const { return filePath_; }
 
@@ -57,16 +56,46 @@ public:
     // Keeps no game any more. False when the kept file could not be removed.
     bool forget() const;
 
-    std::optional<std::string> keepGame(const GameRecord& record) const override;
-    void forgetGame() const override { forget(); }
-    // A kept file that cannot be read gives none.
-    std::optional<GameRecord> lastUnfinishedGame() const override;
-    std::optional<std::string> keptGameProblem() const override;
-    std::string place() const override;
-
 private:
     QString filePath_;
     GameFileProgram program_;
+};
+
+// Where the unfinished games of a program are kept between runs: one game file each in a folder
+// of the program's own, named by the session that keeps it, so that two windows or two runs never
+// write over each other's game. When the date of a game is asked for, it is its file's.
+//
+// Earlier versions kept one game, in one file beside that folder: the store takes it over into the
+// folder the first time it looks, and leaves it where it is when it cannot be read.
+class GameStore final : public GameKeeper {
+public:
+    GameStore(QString folder, const GameFileProgram& program, QString earlierFile = {});
+    // The store of `program`: the folder kept-games in its folder of the desktop's data location,
+    // such as ~/.local/share/Quaddig/kept-games/ (what QStandardPaths::GenericDataLocation gives,
+    // whatever the application's name), with game-in-progress.quaddig beside it as earlier versions
+    // kept it.
+    static GameStore forProgram(const ProgramDescription& program);
+
+    const QString& folder() const { return folder_; }
+    const QString& earlierFile() const { return earlierFile_; }
+    QString filePathOf(const std::string& name) const;
+
+    std::string newName() override;
+    std::optional<std::string> keepGame(const std::string& name, const GameRecord& record) override;
+    std::optional<std::string> restoreGame(const KeptGame& game) override;
+    void forgetGame(const std::string& name) override;
+    std::vector<KeptGame> keptGames() override;
+    std::vector<std::string> keptGameProblems() override;
+    std::string place() const override;
+
+private:
+    void takeOverEarlierFile();
+
+    QString folder_;
+    GameFileProgram program_;
+    QString earlierFile_;
+    int namesGiven_ = 0;
+    std::vector<std::string> problems_;
 };
 
 } // namespace quaddig

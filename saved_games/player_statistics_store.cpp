@@ -33,8 +33,7 @@ PlayerStatisticsStore::PlayerStatisticsStore(QString filePath) : filePath_(std::
 
 PlayerStatisticsStore PlayerStatisticsStore::forProgram(const ProgramDescription& program)
 {
-    const QFileInfo gameInProgress(GameStore::forProgram(program).filePath());
-    return PlayerStatisticsStore(gameInProgress.dir().filePath(statisticsFileName));
+    return PlayerStatisticsStore(QDir(programDataFolder(program)).filePath(statisticsFileName));
 }
 
 StatisticsLoading PlayerStatisticsStore::load() const

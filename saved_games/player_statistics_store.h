@@ -34,8 +34,8 @@ inline constexpr qint64 maxPlayerStatisticsBytes = 1 << 20;
 class PlayerStatisticsStore {
 public:
     explicit PlayerStatisticsStore(QString filePath);
-    // The store of `program`: player-statistics.txt in the folder where the program keeps its game
-    // in progress (GameStore::forProgram), such as ~/.local/share/Quaddig/.
+    // The store of `program`: player-statistics.txt in the program's data folder
+    // (programDataFolder), such as ~/.local/share/Quaddig/.
     static PlayerStatisticsStore forProgram(const ProgramDescription& program);
 
     // The listeners belong to the one store.

@@ -13,12 +13,24 @@ GameSession::GameSession(const ProgramDescription& program, RandomSource& random
 {
 }
 
-void GameSession::keepGamesIn(const GameKeeper& keeper)
+void GameSession::keepGamesIn(GameKeeper& keeper)
 {
-    keeper_ = &keeper;
-    lastUnfinishedGame_ = keeper.lastUnfinishedGame();
-    keptGameProblem_ = keeper.keptGameProblem();
+    kept_ = KeptGames(keeper);
     changed();
+}
+
+void GameSession::beforeMove()
+{
+    kept_.newMoveAfter(movesDone_);
+    history_.beforeMove(controls_);
+    ++movesDone_;
+}
+
+void GameSession::beforeRestart()
+{
+    kept_.newMoveAfter(movesDone_);
+    history_.beforeRestart(controls_);
+    ++movesDone_;
 }
 
 void GameSession::start()
@@ -94,6 +106,12 @@ void GameSession::changeAnswer(int line, Response response)
 
 void GameSession::openGame(const GameRecord& record)
 {
+    replay(record);
+    changed();
+}
+
+void GameSession::replay(const GameRecord& record)
+{
     beforeRestart();
     GameState start = screen_.freshStart(record);
     const StrategyKind strategy = strategyNamed(record.strategy).value_or(StrategyKind::random);
@@ -102,13 +120,27 @@ void GameSession::openGame(const GameRecord& record)
     const GameState& state = game_.state();
     controls_ = {state.customMode ? std::u32string(placeholderSecret) : state.secret.characters(), true};
     keepGameInProgress();
+}
+
+void GameSession::resume(std::size_t index)
+{
+    if (index >= kept_.offered().size())
+        return;
+    replay(kept_.offered()[index].record);
+    kept_.resumed(index, movesDone_, !lastKeepFailed_);
     changed();
 }
 
-void GameSession::resume()
+void GameSession::setAside(std::size_t index)
 {
-    if (lastUnfinishedGame_)
-        openGame(*lastUnfinishedGame_);
+    kept_.setAside(index);
+    changed();
+}
+
+void GameSession::bringBack()
+{
+    kept_.bringBack();
+    changed();
 }
 
 void GameSession::undo()
@@ -116,7 +148,9 @@ void GameSession::undo()
     if (!history_.canUndo())
         return;
     controls_ = history_.undo(controls_);
+    --movesDone_;
     keepGameInProgress();
+    kept_.historyAt(movesDone_);
     changed();
 }
 
@@ -125,7 +159,9 @@ void GameSession::redo()
     if (!history_.canRedo())
         return;
     controls_ = history_.redo(controls_);
+    ++movesDone_;
     keepGameInProgress();
+    kept_.historyAt(movesDone_);
     changed();
 }
 
@@ -155,9 +191,9 @@ bool GameSession::won() const
 
 std::optional<int> GameSession::keptGameAnswerCount() const
 {
-    if (!lastUnfinishedGame_)
+    if (kept_.offered().empty())
         return std::nullopt;
-    return int(answeredGuesses(*lastUnfinishedGame_).size());
+    return int(answeredGuesses(kept_.offered().front().record).size());
 }
 
 bool GameSession::noCodeFits() const
@@ -209,19 +245,21 @@ TurnAnalysis GameSession::turnAnalysis() const
 // A game that cannot be kept is no reason to stop playing it: the player hears of it once.
 void GameSession::keepGameInProgress()
 {
-    if (keeper_ == nullptr)
+    lastKeepFailed_ = false;
+    if (!kept_.keeping())
         return;
     if (won()) {
-        keeper_->forgetGame();
+        kept_.forgetOwn();
         return;
     }
     if (screen_.record().moves.empty() && !history_.canUndo())
         return;
-    const std::optional<std::string> problem = keeper_->keepGame(record());
+    const std::optional<std::string> problem = kept_.keep(record());
+    lastKeepFailed_ = problem.has_value();
     if (problem && !keepingProblemTold_) {
         keepingProblemTold_ = true;
         if (tellKeepingProblem_)
-            tellKeepingProblem_(std::string(program_.title) + " cannot keep the game in progress in " + keeper_->place()
+            tellKeepingProblem_(std::string(program_.title) + " cannot keep the game in progress in " + kept_.place()
                                 + ": " + *problem + ".");
     }
 }

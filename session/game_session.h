@@ -3,6 +3,7 @@
 #include "answer_change.h"
 #include "board_description.h"
 #include "game_keeper.h"
+#include "kept_games.h"
 #include "game_screen.h"
 #include "move_history.h"
 #include "program_description.h"
@@ -33,9 +34,9 @@ public:
     void onChange(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
     // Called once, the first time the keeper cannot keep the game, with what to tell the player.
     void onKeepingProblem(std::function<void(const std::string&)> tell) { tellKeepingProblem_ = std::move(tell); }
-    // From now on the game in progress is kept by `keeper`, which also holds the last unfinished
-    // game of an earlier run. The keeper must outlive the session.
-    void keepGamesIn(const GameKeeper& keeper);
+    // From now on the game in progress is kept by `keeper`, under a name of the session's own; the
+    // unfinished games that it holds now are offered to resume. The keeper must outlive the session.
+    void keepGamesIn(GameKeeper& keeper);
 
     // The first game, with the strategy chosen by then. Once only.
     void start();
@@ -52,8 +53,13 @@ public:
     // The game of `record` played again, as one move that undo takes back. It goes on with its own
     // strategy, whatever was chosen for new games.
     void openGame(const GameRecord& record);
-    // The last unfinished game of an earlier run, when there is one.
-    void resume();
+    // The offered game `index` (the latest by default), which becomes the session's own game and
+    // leaves the offer; undo takes it back into the offer.
+    void resume(std::size_t index = 0);
+    // The offered game `index` is no longer kept, until bringBack().
+    void setAside(std::size_t index = 0);
+    // The game set aside last is kept and offered again.
+    void bringBack();
     void undo();
     void redo();
     // The strategy of the games from the next new game on (of the first game too, before it
@@ -70,11 +76,14 @@ public:
     bool customMode() const { return game_.state().customMode; }
     bool canUndo() const { return history_.canUndo(); }
     bool canRedo() const { return history_.canRedo(); }
-    bool canResume() const { return lastUnfinishedGame_.has_value(); }
-    // How many answers the game kept by an earlier run holds, when there is one to resume.
+    bool canResume() const { return !kept_.offered().empty(); }
+    bool canBringBack() const { return kept_.canBringBack(); }
+    // The unfinished games offered to resume, the latest first.
+    const std::vector<KeptGame>& keptGames() const { return kept_.offered(); }
+    // How many answers the latest game offered holds, when there is one to resume.
     std::optional<int> keptGameAnswerCount() const;
     // Why there is no game to resume although one is kept: its file cannot be read.
-    const std::optional<std::string>& keptGameProblem() const { return keptGameProblem_; }
+    const std::optional<std::string>& keptGameProblem() const { return kept_.problem(); }
     StrategyKind chosenStrategy() const { return chosenStrategy_; }
     // The strategy that picks the guesses of the game in progress.
     StrategyKind gameStrategy() const;
@@ -102,8 +111,10 @@ public:
     TurnAnalysis turnAnalysis() const;
 
 private:
-    void beforeMove() { history_.beforeMove(controls_); }
-    void beforeRestart() { history_.beforeRestart(controls_); }
+    void beforeMove();
+    void beforeRestart();
+    // The game of `record` in place of the one in progress, as one move.
+    void replay(const GameRecord& record);
     void useChosenStrategy();
     // After every move: the game in progress kept, or forgotten once four bulls end it.
     void keepGameInProgress();
@@ -116,9 +127,10 @@ private:
     ControlsState controls_{U"XXXX", false};
     StrategyKind chosenStrategy_ = StrategyKind::random;
     bool started_ = false;
-    const GameKeeper* keeper_ = nullptr;
-    std::optional<GameRecord> lastUnfinishedGame_;
-    std::optional<std::string> keptGameProblem_;
+    // How many moves of the history are done: where undo and redo stand.
+    std::size_t movesDone_ = 0;
+    KeptGames kept_;
+    bool lastKeepFailed_ = false;
     bool keepingProblemTold_ = false;
     std::vector<std::function<void()>> listeners_;
     std::function<void(const std::string&)> tellKeepingProblem_;

@@ -113,11 +113,27 @@
 <context>
     <name>MainWindow</name>
     <message numerus="yes">
-        <location filename="../window/main_window.cpp" line="+549"/>
+        <location filename="../window/main_window.cpp" line="+398"/>
+        <source>%1 of %2: %n answer(s)</source>
+        <translation>
+            <numerusform>%1 of %2: %n answer</numerusform>
+            <numerusform>%1 of %2: %n answers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+173"/>
         <source>Your last game was kept: %n answer(s).</source>
         <translation>
             <numerusform>Your last game was kept: %n answer.</numerusform>
             <numerusform>Your last game was kept: %n answers.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>The game of %n answer(s) was set aside.</source>
+        <translation>
+            <numerusform>The game of %n answer was set aside.</numerusform>
+            <numerusform>The game of %n answers was set aside.</numerusform>
         </translation>
     </message>
 </context>

@@ -897,7 +897,7 @@
         <translation>Партия сохранена: %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>%1. Keys: %2 then %3</source>
         <comment>what the answer means, then its bulls and cows as keys</comment>
         <translation>%1. Клавиши: %2, затем %3</translation>
@@ -939,12 +939,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+271"/>
+        <location line="+291"/>
         <source>Paste game</source>
         <translation>Вставить партию</translation>
     </message>
     <message>
-        <location line="-269"/>
+        <location line="-289"/>
         <source>Save game…</source>
         <translation>Сохранить партию…</translation>
     </message>
@@ -955,12 +955,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+316"/>
+        <location line="+336"/>
         <source>Resume last game</source>
         <translation>Продолжить последнюю партию</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-335"/>
         <source>Analysis…</source>
         <translation>Разбор…</translation>
     </message>
@@ -985,7 +985,7 @@
         <translation>%1 Наберите число коров.</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Statistics…</source>
         <translation>Статистика…</translation>
     </message>
@@ -995,7 +995,31 @@
         <translation>Изменить ответ %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
+        <source>Kept games</source>
+        <translation>Сохранённые партии</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%1 of %2: %n answer(s)</source>
+        <translation>
+            <numerusform>%1 от %2: %n ответ</numerusform>
+            <numerusform>%1 от %2: %n ответа</numerusform>
+            <numerusform>%1 от %2: %n ответов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Set the last game aside</source>
+        <translation>Отложить последнюю партию</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bring back the game set aside</source>
+        <translation>Вернуть отложенную партию</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Change an answer</source>
         <translation>Изменить ответ</translation>
     </message>
@@ -1026,7 +1050,7 @@
         <translation>Незаконченная игра не сохранялась.</translation>
     </message>
     <message numerus="yes">
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Your last game was kept: %n answer(s).</source>
         <translation>
             <numerusform>Ваша последняя игра сохранена: %n ответ.</numerusform>
@@ -1040,7 +1064,26 @@
         <translation>Продолжить</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+1"/>
+        <source>Set aside</source>
+        <translation>Отложить</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>The game of %n answer(s) was set aside.</source>
+        <translation>
+            <numerusform>Партия с %n ответом отложена.</numerusform>
+            <numerusform>Партия с %n ответами отложена.</numerusform>
+            <numerusform>Партия с %n ответами отложена.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bring it back</source>
+        <translation>Вернуть</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Change answer %1 to %2</source>
         <translation>Изменить ответ %1 на %2</translation>
     </message>

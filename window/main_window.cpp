@@ -339,6 +339,7 @@ void MainWindow::openMenu(QPoint point, bool fromKeyboard)
     menu.addActions({copyGameAction_, pasteGameAction_});
     menu.addSeparator();
     menu.addActions({saveGameAction_, openGameAction_, resumeAction_});
+    addKeptGamesMenu(menu);
     menu.addSeparator();
     menu.addAction(guessMyCodeAction_);
     menu.addSeparator();
@@ -383,6 +384,25 @@ void MainWindow::addAnswerChoices(QMenu& menu, int line)
         const Response response = choice.response;
         connect(action, &QAction::triggered, this, [this, line, response] { session_.changeAnswer(line, response); });
     }
+}
+
+void MainWindow::addKeptGamesMenu(QMenu& menu)
+{
+    const std::vector<KeptGame>& games = session_.keptGames();
+    if (games.size() < 2 && !session_.canBringBack())
+        return;
+    QMenu* kept = menu.addMenu(tr("Kept games"));
+    kept->setObjectName(QStringLiteral("KeptGames"));
+    for (std::size_t index = 1; index < games.size(); ++index) {
+        const int answers = int(answeredGuesses(games[index].record).size());
+        const QString caption = tr("%1 of %2: %n answer(s)", nullptr, answers)
+                                    .arg(QString::fromUtf8(program_.title), QString::fromStdString(games[index].keptOn));
+        kept->addAction(caption, this, [this, index] { session_.resume(index); });
+    }
+    if (!games.empty())
+        kept->addAction(tr("Set the last game aside"), this, [this] { session_.setAside(); });
+    if (session_.canBringBack())
+        kept->addAction(tr("Bring back the game set aside"), this, [this] { session_.bringBack(); });
 }
 
 void MainWindow::addChangeAnAnswerMenu(QMenu& menu)
@@ -549,8 +569,20 @@ void MainWindow::offerKeptGame()
     if (!answers || session_.canUndo())
         return;
     keptGameNotice_->setText(tr("Your last game was kept: %n answer(s).", nullptr, *answers));
-    keptGameNotice_->setActions({{tr("Resume"), [this] { session_.resume(); }}});
+    keptGameNotice_->setActions({{tr("Resume"), [this] { session_.resume(); }},
+                                 {tr("Set aside"), [this, answers = *answers] { setKeptGameAside(answers); }}});
     keptGameNotice_->showBeside(scale_.toWindow(toQRect(logArea)));
+}
+
+// Set aside from the notice, the game can be brought back from it at once, or later from the menu.
+void MainWindow::setKeptGameAside(int answers)
+{
+    session_.setAside();
+    keptGameNotice_->setText(tr("The game of %n answer(s) was set aside.", nullptr, answers));
+    keptGameNotice_->setActions({{tr("Bring it back"), [this] {
+                                      session_.bringBack();
+                                      offerKeptGame();
+                                  }}});
 }
 
 // A game that cannot be kept is told beside the window, where the player looks, and on standard

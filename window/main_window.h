@@ -74,9 +74,10 @@ public:
     // that answer changed, the same guesses asked.
     void changeAnswer(int line, Response response) { session_.changeAnswer(line, response); }
 
-    // Saved games: every move keeps the game in progress in `keeper`, which also holds the last
-    // unfinished game of an earlier run for "Resume last game". The keeper must outlive the window.
-    void keepGamesIn(const GameKeeper& keeper) { session_.keepGamesIn(keeper); }
+    // Saved games: every move keeps the game in progress in `keeper`, under a name of the window's
+    // own; the unfinished games it held are offered back: "Resume last game" the latest, the menu
+    // "Kept games" the others. The keeper must outlive the window.
+    void keepGamesIn(GameKeeper& keeper) { session_.keepGamesIn(keeper); }
     QAction* saveGameAction() const { return saveGameAction_; }
     QAction* openGameAction() const { return openGameAction_; }
     QAction* pasteGameAction() const { return pasteGameAction_; }
@@ -131,9 +132,12 @@ private:
     void showWaitingBulls();
     void forgetAnswerKeys();
     void reachNotice();
+    // "Kept games", while more than one game is offered or one set aside can be brought back.
+    void addKeptGamesMenu(QMenu& menu);
     void showContradictionNotice();
     void followWindow(QEvent::Type change);
     void offerKeptGame();
+    void setKeptGameAside(int answers);
     void tellKeepingProblem(const std::string& problem);
     void copyGame();
     void saveGame();

@@ -323,7 +323,12 @@ TEST_P(RealWindowTest, EscapeThenResumeOrTheGameFileBringsTheGameBack)
     client_->pressKey(XK_Escape);
     expectExitWithStatusZero();
 
-    const std::string kept = dataHome() + '/' + GetParam().caption + "/game-in-progress.quaddig";
+    // The window kept its game in a file of its own in the folder of kept games.
+    const std::filesystem::path keptGames = dataHome() + '/' + GetParam().caption + "/kept-games";
+    std::error_code noFolder;
+    std::string kept = keptGames / "(none)";
+    for (const auto& file : std::filesystem::directory_iterator(keptGames, noFolder))
+        kept = file.path();
     const std::string copied = dataHome() + "/game.quaddig";
     ASSERT_TRUE(std::filesystem::copy_file(kept, copied)) << "no game kept in " << kept;
     for (const std::string& argument : {std::string("--resume"), copied}) {

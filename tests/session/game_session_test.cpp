@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,25 +21,54 @@ namespace {
 
 using testing::ScriptedRandom;
 
-// A keeper that keeps in memory, and can be told to fail.
+// A keeper that keeps in memory, and can be told to fail. `kept` is the game of the session's
+// own name; `earlier`, when set before the session begins, a game that an earlier run kept.
 class KeeperInMemory final : public GameKeeper {
 public:
-    std::optional<std::string> keepGame(const GameRecord& record) const override
+    std::string newName() override { return "session-" + std::to_string(++namesGiven); }
+    std::optional<std::string> keepGame(const std::string& name, const GameRecord& record) override
     {
         ++writes;
         if (failure)
             return failure;
-        kept = record;
+        games[name] = {name, record, ++clock, "2027-01-02 20:3" + std::to_string(clock % 10)};
+        if (name.starts_with("session-"))
+            kept = record;
         return std::nullopt;
     }
-    void forgetGame() const override { kept.reset(); }
-    std::optional<GameRecord> lastUnfinishedGame() const override { return earlier; }
-    std::string place() const override { return "/saved/kept.quaddig"; }
+    std::optional<std::string> restoreGame(const KeptGame& game) override
+    {
+        if (failure)
+            return failure;
+        games[game.name] = game;
+        return std::nullopt;
+    }
+    void forgetGame(const std::string& name) override
+    {
+        games.erase(name);
+        if (name.starts_with("session-"))
+            kept.reset();
+    }
+    std::vector<KeptGame> keptGames() override
+    {
+        if (earlier)
+            keepGame("earlier", *std::exchange(earlier, std::nullopt));
+        std::vector<KeptGame> latestFirst;
+        for (const auto& [name, game] : games)
+            latestFirst.push_back(game);
+        std::sort(latestFirst.begin(), latestFirst.end(),
+                  [](const KeptGame& a, const KeptGame& b) { return a.keptAt > b.keptAt; });
+        return latestFirst;
+    }
+    std::string place() const override { return "/saved/kept-games"; }
 
-    mutable std::optional<GameRecord> kept;
-    mutable int writes = 0;
+    std::optional<GameRecord> kept;
+    int writes = 0;
     std::optional<std::string> failure;
     std::optional<GameRecord> earlier;
+    std::map<std::string, KeptGame> games;
+    int namesGiven = 0;
+    std::int64_t clock = 0;
 };
 
 class Session : public ::testing::TestWithParam<const GameRules*> {
@@ -185,7 +215,7 @@ TEST_P(Session, AKeeperThatFailsIsToldOnceWithTheProgramAndThePlace)
     session.answer({0, 0});
     EXPECT_EQ(keeper.writes, 2);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0], "Quaddig cannot keep the game in progress in /saved/kept.quaddig: the disk is full.");
+    EXPECT_EQ(problems[0], "Quaddig cannot keep the game in progress in /saved/kept-games: the disk is full.");
 }
 
 TEST_P(Session, ResumeOpensTheGameThatAnEarlierRunKept)
@@ -212,6 +242,153 @@ TEST_P(Session, ResumeOpensTheGameThatAnEarlierRunKept)
     EXPECT_EQ(later.screen().logLines(), earlierLog);
     later.undo();
     EXPECT_NE(later.record(), earlierGame) << "the resumed game is one move that undo takes back";
+}
+
+TEST_P(Session, NewGameMakesTheNewGameTheKeptOne)
+{
+    KeeperInMemory keeper;
+    session.keepGamesIn(keeper);
+    start();
+    session.answer({0, 1});
+    session.answer({1, 0});
+    const GameRecord played = session.record();
+    session.newGame();
+    ASSERT_TRUE(keeper.kept.has_value());
+    EXPECT_NE(*keeper.kept, played);
+    EXPECT_EQ(*keeper.kept, session.record());
+    EXPECT_TRUE(keeper.kept->moves.empty());
+}
+
+// A game of `answers` answers, as an earlier run would have kept it.
+GameRecord gameOfAnswers(const ProgramDescription& program, int answers)
+{
+    ScriptedRandom random;
+    random.thenDraw(1234, 10000);
+    RasterCanvas canvas{1100, 1100, palette::silver};
+    GameSession earlier(program, random, canvas);
+    earlier.start();
+    for (int answer = 0; answer < answers; ++answer)
+        earlier.answer({0, answer % 2});
+    return earlier.record();
+}
+
+TEST_P(Session, AGameOfAnEarlierRunStaysOfferedWhateverTheNewStartPlays)
+{
+    KeeperInMemory keeper;
+    keeper.earlier = gameOfAnswers(program, 6);
+    const GameRecord earlier = *keeper.earlier;
+    session.keepGamesIn(keeper);
+    start();
+    session.answer({0, 0});
+    session.undo();
+    session.answer({0, 1});
+    ASSERT_TRUE(keeper.games.contains("earlier"));
+    EXPECT_EQ(keeper.games.at("earlier").record, earlier);
+    EXPECT_EQ(keeper.games.size(), 2u) << "the new game is kept beside it";
+    EXPECT_TRUE(session.canResume());
+    EXPECT_EQ(session.keptGameAnswerCount(), 6);
+    session.resume();
+    EXPECT_EQ(session.record(), earlier);
+}
+
+TEST_P(Session, TwoWindowsKeepTheirGamesSideBySideAndAVictoryForgetsOnlyItsOwn)
+{
+    KeeperInMemory keeper;
+    session.keepGamesIn(keeper);
+    start();
+    ScriptedRandom otherRandom;
+    otherRandom.thenDraw(5678, 10000);
+    RasterCanvas otherCanvas{1100, 1100, palette::silver};
+    GameSession other(program, otherRandom, otherCanvas);
+    other.keepGamesIn(keeper);
+    other.start();
+
+    session.answer({0, 1});
+    other.answer({1, 1});
+    session.answer({0, 2});
+    ASSERT_EQ(keeper.games.size(), 2u);
+    EXPECT_EQ(keeper.games.at("session-1").record, session.record());
+    EXPECT_EQ(keeper.games.at("session-2").record, other.record());
+    other.victory();
+    ASSERT_EQ(keeper.games.size(), 1u);
+    EXPECT_EQ(keeper.games.at("session-1").record, session.record());
+}
+
+TEST_P(Session, ResumeTakesTheLatestGameOutOfTheOfferAndUndoPutsItBack)
+{
+    KeeperInMemory keeper;
+    keeper.keepGame("older", gameOfAnswers(program, 2));
+    keeper.keepGame("latest", gameOfAnswers(program, 3));
+    const KeptGame latest = keeper.games.at("latest");
+    session.keepGamesIn(keeper);
+    start();
+    ASSERT_EQ(session.keptGames().size(), 2u);
+    EXPECT_EQ(session.keptGames()[0].name, "latest");
+    session.answer({0, 1});
+    const GameRecord beforeResume = session.record();
+
+    session.resume();
+    EXPECT_EQ(session.record(), latest.record);
+    ASSERT_EQ(session.keptGames().size(), 1u);
+    EXPECT_EQ(session.keptGames()[0].name, "older");
+    EXPECT_FALSE(keeper.games.contains("latest")) << "the window's own game holds it now";
+    EXPECT_EQ(keeper.games.at("session-1").record, latest.record);
+
+    session.undo();
+    EXPECT_EQ(session.record(), beforeResume);
+    EXPECT_EQ(keeper.games.at("session-1").record, beforeResume);
+    ASSERT_EQ(session.keptGames().size(), 2u);
+    EXPECT_EQ(session.keptGames()[0], latest);
+    EXPECT_EQ(keeper.games.at("latest"), latest) << "kept again as it was";
+
+    session.redo();
+    EXPECT_EQ(session.record(), latest.record);
+    EXPECT_EQ(session.keptGames().size(), 1u);
+    EXPECT_FALSE(keeper.games.contains("latest"));
+
+    session.resume();
+    EXPECT_TRUE(session.keptGames().empty());
+    EXPECT_FALSE(session.canResume());
+    EXPECT_EQ(keeper.games.size(), 1u);
+}
+
+TEST_P(Session, AGameSetAsideIsNoLongerKeptUntilBroughtBack)
+{
+    KeeperInMemory keeper;
+    keeper.keepGame("older", gameOfAnswers(program, 2));
+    keeper.keepGame("latest", gameOfAnswers(program, 3));
+    const KeptGame latest = keeper.games.at("latest");
+    session.keepGamesIn(keeper);
+    start();
+    EXPECT_FALSE(session.canBringBack());
+    session.setAside();
+    EXPECT_FALSE(keeper.games.contains("latest"));
+    ASSERT_EQ(session.keptGames().size(), 1u);
+    EXPECT_EQ(session.keptGameAnswerCount(), 2) << "the older game is now the one Resume opens";
+    ASSERT_TRUE(session.canBringBack());
+    session.answer({0, 1});
+    session.bringBack();
+    EXPECT_FALSE(session.canBringBack());
+    EXPECT_EQ(keeper.games.at("latest"), latest);
+    ASSERT_EQ(session.keptGames().size(), 2u);
+    EXPECT_EQ(session.keptGames()[0], latest);
+}
+
+TEST_P(Session, AtMostTenGamesStayKeptTheLatest)
+{
+    KeeperInMemory keeper;
+    for (int number = 1; number <= 12; ++number)
+        keeper.keepGame("game-" + std::to_string(number), gameOfAnswers(program, 1));
+    session.keepGamesIn(keeper);
+    start();
+    EXPECT_EQ(session.keptGames().size(), 12u);
+    EXPECT_EQ(keeper.games.size(), 12u) << "nothing is forgotten before the window keeps a game";
+    session.answer({0, 1});
+    EXPECT_EQ(keeper.games.size(), KeptGames::most);
+    EXPECT_EQ(session.keptGames().size(), KeptGames::most - 1);
+    EXPECT_TRUE(keeper.games.contains("session-1"));
+    EXPECT_FALSE(keeper.games.contains("game-3"));
+    EXPECT_TRUE(keeper.games.contains("game-4"));
 }
 
 TEST_P(Session, AContradictionIsToldOnTheBoardAndEndedByAChangeOfAnswer)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
 #include <QString>
 
@@ -18,6 +19,13 @@ inline QByteArray readAllOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Gives the file at `path` `moment` as the time it was last written.
+inline bool setModified(const QString& path, const QDateTime& moment)
+{
+    QFile file(path);
+    return file.open(QIODevice::Append) && file.setFileTime(moment, QFileDevice::FileModificationTime);
 }
 
 } // namespace quaddig::testing

@@ -4,6 +4,7 @@
 #include "support/file_contents.h"
 #include "support/full_disk.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -48,7 +49,7 @@ protected:
 
 TEST_F(GameStoreTest, KeepsOneGameInItsFolderUntilReplacedOrForgotten)
 {
-    const GameStore store(pathOf(QStringLiteral("Quaddig/game-in-progress.quaddig")), keptGameProgram);
+    const KeptGameFile store(pathOf(QStringLiteral("Quaddig/game-in-progress.quaddig")), keptGameProgram);
     EXPECT_EQ(store.kept(), std::nullopt);
     EXPECT_TRUE(store.forget());
 
@@ -66,7 +67,7 @@ TEST_F(GameStoreTest, KeepsOneGameInItsFolderUntilReplacedOrForgotten)
 
 TEST_F(GameStoreTest, GameBeyondTheLimitsIsNotKeptAndTheLastOneStays)
 {
-    const GameStore store(pathOf(QStringLiteral("kept.quaddig")), keptGameProgram);
+    const KeptGameFile store(pathOf(QStringLiteral("kept.quaddig")), keptGameProgram);
     ASSERT_EQ(store.keep(firstKeptGame()), std::nullopt);
     GameRecord tooLong = firstKeptGame();
     tooLong.moves.resize(std::size_t(maxGameFileMoves) + 1, tooLong.moves.front());
@@ -76,22 +77,79 @@ TEST_F(GameStoreTest, GameBeyondTheLimitsIsNotKeptAndTheLastOneStays)
 
 TEST_F(GameStoreTest, DamagedKeptGameGivesAMessageWithItsPath)
 {
-    const GameStore store(pathOf(QStringLiteral("kept.quaddig")), keptGameProgram);
+    const KeptGameFile store(pathOf(QStringLiteral("kept.quaddig")), keptGameProgram);
     ASSERT_TRUE(writeFile(store.filePath(), "quaddig-game 1\nprogram Quaddig\nsecret \"XXXX\"\n"));
     EXPECT_EQ(store.kept(), std::optional<GameOpening>(QStringLiteral("Cannot read a game from %1: line 4: the text "
                                                                       "ends before its \"custom-mode\" line")
                                                            .arg(QDir::toNativeSeparators(store.filePath()))));
 }
 
-TEST(GameStore, EachProgramKeepsItsGameInAFolderOfItsOwn)
+TEST(GameStore, EachProgramKeepsItsGamesInAFolderOfItsOwn)
 {
     QStandardPaths::setTestModeEnabled(true);
     const QString dataLocation = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    EXPECT_EQ(GameStore::forProgram(quaddigProgram()).filePath(),
+    EXPECT_EQ(GameStore::forProgram(quaddigProgram()).folder(), dataLocation + QStringLiteral("/Quaddig/kept-games"));
+    EXPECT_EQ(GameStore::forProgram(quaddig2Program()).folder(), dataLocation + QStringLiteral("/Quaddig2/kept-games"));
+    EXPECT_EQ(GameStore::forProgram(quaddigProgram()).earlierFile(),
               dataLocation + QStringLiteral("/Quaddig/game-in-progress.quaddig"));
-    EXPECT_EQ(GameStore::forProgram(quaddig2Program()).filePath(),
-              dataLocation + QStringLiteral("/Quaddig2/game-in-progress.quaddig"));
     QStandardPaths::setTestModeEnabled(false);
+}
+
+// Two windows, or two runs, each keep their game under a name of their own.
+TEST_F(GameStoreTest, GamesKeptUnderTwoNamesStandSideBySideTheLatestFirst)
+{
+    GameStore store(pathOf(QStringLiteral("kept-games")), keptGameProgram);
+    EXPECT_TRUE(store.keptGames().empty());
+    const std::string first = store.newName();
+    const std::string second = store.newName();
+    EXPECT_NE(first, second);
+    ASSERT_EQ(store.keepGame(first, firstKeptGame()), std::nullopt);
+    ASSERT_EQ(store.keepGame(second, longKeptGame(0)), std::nullopt);
+    ASSERT_TRUE(testing::setModified(store.filePathOf(first), QDateTime(QDate(2026, 12, 24), QTime(18, 5))));
+
+    std::vector<KeptGame> kept = store.keptGames();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].name, second);
+    EXPECT_EQ(kept[0].record, longKeptGame(0));
+    EXPECT_EQ(kept[1].name, first);
+    EXPECT_EQ(kept[1].record, firstKeptGame());
+    EXPECT_EQ(kept[1].keptOn, "2026-12-24 18:05");
+
+    store.forgetGame(second);
+    kept = store.keptGames();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].name, first);
+    // Kept again as it was, it keeps its date.
+    const KeptGame again{second, longKeptGame(0), QDateTime(QDate(2026, 12, 1), QTime(9, 0)).toMSecsSinceEpoch(), ""};
+    ASSERT_EQ(store.restoreGame(again), std::nullopt);
+    kept = store.keptGames();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[1].name, second);
+    EXPECT_EQ(kept[1].keptOn, "2026-12-01 09:00");
+}
+
+// Earlier versions kept one game in one file beside the folder.
+TEST_F(GameStoreTest, TheOneKeptFileOfEarlierVersionsIsTakenOver)
+{
+    const QString earlier = pathOf(QStringLiteral("game-in-progress.quaddig"));
+    ASSERT_TRUE(writeFile(earlier, gameText(firstKeptGame())));
+    GameStore store(pathOf(QStringLiteral("kept-games")), keptGameProgram, earlier);
+    const std::vector<KeptGame> kept = store.keptGames();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].record, firstKeptGame());
+    EXPECT_FALSE(QFile::exists(earlier));
+    EXPECT_EQ(readAllOf(store.filePathOf(kept[0].name)), gameText(firstKeptGame()));
+    EXPECT_TRUE(store.keptGameProblems().empty());
+
+    // One that cannot be read stays where it is, and is told.
+    ASSERT_TRUE(writeFile(earlier, "quaddig-game 1\nprogram Quaddig\nsecret \"XXXX\"\n"));
+    ASSERT_EQ(store.keptGames().size(), 1u);
+    EXPECT_TRUE(QFile::exists(earlier));
+    const std::vector<std::string> problems = store.keptGameProblems();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0], QStringLiteral("Cannot read a game from %1: line 4: the text ends before its \"custom-mode\" line")
+                               .arg(QDir::toNativeSeparators(earlier))
+                               .toStdString());
 }
 
 TEST(GameStore, ProgramsNameThemselvesAsTheGameFileKnowsThem)
@@ -213,7 +271,7 @@ private:
 
 TEST_F(GameStoreTest, KillInTheMiddleOfAWriteLeavesTheLastGameKept)
 {
-    const GameStore store(pathOf(QStringLiteral("kept.quaddig")), keptGameProgram);
+    const KeptGameFile store(pathOf(QStringLiteral("kept.quaddig")), keptGameProgram);
     KilledWriter writer("pause", store.filePath());
     ASSERT_TRUE(writer.waitFor("kept"));
     // Half of the long game is written and flushed; the child waits to be killed.
@@ -232,7 +290,7 @@ TEST_F(GameStoreTest, KillAtAnyMomentOfKeepingLeavesAWholeGame)
 {
     const QByteArray wholeGames[] = {gameText(firstKeptGame()), gameText(longKeptGame(0)), gameText(longKeptGame(1))};
     for (int delayMs : {0, 3, 10, 25, 60}) {
-        const GameStore store(pathOf(QStringLiteral("kept-%1.quaddig").arg(delayMs)), keptGameProgram);
+        const KeptGameFile store(pathOf(QStringLiteral("kept-%1.quaddig").arg(delayMs)), keptGameProgram);
         KilledWriter writer("loop", store.filePath());
         ASSERT_TRUE(writer.waitFor("kept"));
         ASSERT_TRUE(writer.waitFor("looping"));

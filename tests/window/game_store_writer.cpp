@@ -1,4 +1,4 @@
-// Keeps games through a GameStore for game_store_test, which ends it with SIGKILL:
+// Keeps games through a KeptGameFile for game_store_test, which ends it with SIGKILL:
 //   game_store_writer pause <file>  keeps a first game and says "kept", then writes a long game
 //                                   halfway through the store's writer, says "writing" and waits
 //   game_store_writer loop <file>   keeps a first game and says "kept", then keeps two long games
@@ -23,7 +23,7 @@ void say(const char* line)
     std::fflush(stdout);
 }
 
-void writeHalfAndWait(const GameStore& store)
+void writeHalfAndWait(const KeptGameFile& store)
 {
     const std::string text = writeGameFile(testing::longKeptGame(0), testing::keptGameProgram);
     replaceFileAtomically(store.filePath(), [&text](QIODevice& file) {
@@ -42,7 +42,7 @@ int main(int argc, char** argv)
 {
     if (argc != 3)
         return 2;
-    const GameStore store(QString::fromLocal8Bit(argv[2]), testing::keptGameProgram);
+    const KeptGameFile store(QString::fromLocal8Bit(argv[2]), testing::keptGameProgram);
     if (store.keep(testing::firstKeptGame()))
         return 1;
     say("kept");

@@ -8,10 +8,14 @@
 #include "core/responses.h"
 #include "saved_games/game_store.h"
 #include "core/scoring.h"
+#include "support/file_contents.h"
+#include "support/menu_reading.h"
 #include "support/window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -259,11 +263,18 @@ INSTANTIATE_TEST_SUITE_P(BothPrograms, Notices, ::testing::Values(&quaddigProgra
 // A keeper that holds the game an earlier run kept.
 class KeptEarlier final : public GameKeeper {
 public:
-    std::optional<std::string> keepGame(const GameRecord&) const override { return std::nullopt; }
-    void forgetGame() const override {}
-    std::optional<GameRecord> lastUnfinishedGame() const override { return earlier; }
-    std::optional<std::string> keptGameProblem() const override { return problem; }
-    std::string place() const override { return "kept.quaddig"; }
+    std::string newName() override { return "later"; }
+    std::optional<std::string> keepGame(const std::string&, const GameRecord&) override { return std::nullopt; }
+    void forgetGame(const std::string&) override {}
+    std::vector<KeptGame> keptGames() override
+    {
+        return earlier ? std::vector<KeptGame>{{"earlier", *earlier, 1, "2027-01-02 20:34"}} : std::vector<KeptGame>{};
+    }
+    std::vector<std::string> keptGameProblems() override
+    {
+        return problem ? std::vector<std::string>{*problem} : std::vector<std::string>{};
+    }
+    std::string place() const override { return "kept-games"; }
 
     std::optional<GameRecord> earlier;
     std::optional<std::string> problem;
@@ -284,7 +295,7 @@ protected:
         return earlier.window.session().record();
     }
     // The window of a later run, whose games `keeper` keeps, shown and settled.
-    std::unique_ptr<WindowUnderTest> laterWindow(const GameKeeper& keeper)
+    std::unique_ptr<WindowUnderTest> laterWindow(GameKeeper& keeper)
     {
         auto later = std::make_unique<WindowUnderTest>(*GetParam());
         later->window.keepGamesIn(keeper);
@@ -326,7 +337,7 @@ TEST_P(KeptGame, TheOfferGoesOnceThePlayerPlaysOn)
 TEST_P(KeptGame, AGameLeftWithEscapeIsOfferedAtTheNextStart)
 {
     QTemporaryDir folder;
-    const GameStore store(folder.filePath(QStringLiteral("game-in-progress.quaddig")), gameFileProgramOf(*GetParam()));
+    GameStore store(folder.path(), gameFileProgramOf(*GetParam()));
     {
         WindowUnderTest first(*GetParam());
         first.window.keepGamesIn(store);
@@ -339,6 +350,54 @@ TEST_P(KeptGame, AGameLeftWithEscapeIsOfferedAtTheNextStart)
     const auto later = laterWindow(store);
     ASSERT_TRUE(later->window.keptGameNotice()->isVisible());
     EXPECT_EQ(later->window.keptGameNotice()->text(), "Your last game was kept: 1 answer.");
+}
+
+// Two earlier windows left a game each: Resume takes the latest, the menu lists the other, and a
+// game set aside from the notice comes back from it.
+TEST_P(KeptGame, TheMenuListsTheOtherKeptGamesAndAGameSetAsideComesBack)
+{
+    QTemporaryDir folder;
+    GameStore store(folder.path(), gameFileProgramOf(*GetParam()));
+    const GameRecord older = earlierGame();
+    ASSERT_EQ(store.keepGame("older", older), std::nullopt);
+    ASSERT_TRUE(testing::setModified(store.filePathOf("older"), QDateTime(QDate(2026, 12, 24), QTime(18, 5))));
+    GameRecord latest = older;
+    latest.moves.pop_back();
+    ASSERT_EQ(store.keepGame("latest", latest), std::nullopt);
+
+    const auto later = laterWindow(store);
+    const QString title = QString::fromUtf8(GetParam()->title);
+    const QString about = QStringLiteral("About %1…").arg(title);
+    const QString olderItem = QStringLiteral("%1 of 2026-12-24 18:05: 3 answers").arg(title);
+    const auto menu = [&](const QString& choose = {}) {
+        return testing::menuSeenAt(later->window, QPoint(400, 400), {}, choose);
+    };
+    QStringList seen = menu();
+    const qsizetype resume = seen.indexOf("Resume last game");
+    ASSERT_GE(resume, 0);
+    EXPECT_EQ(seen.mid(resume, 4), (QStringList{"Resume last game", "Kept games", "  " + olderItem,
+                                                "  Set the last game aside"}));
+    EXPECT_TRUE(later->window.keptGameNotice()->text().contains("2 answers"));
+
+    Notice* offer = later->window.keptGameNotice();
+    ASSERT_NE(offer->actionButton(1), nullptr);
+    EXPECT_EQ(offer->actionButton(1)->text(), "Set aside");
+    WindowUnderTest::click(offer->actionButton(1));
+    EXPECT_FALSE(QFile::exists(store.filePathOf("latest")));
+    EXPECT_EQ(offer->text(), "The game of 2 answers was set aside.");
+    seen = menu();
+    EXPECT_EQ(seen.mid(seen.indexOf("Kept games"), 3),
+              (QStringList{"Kept games", "  Set the last game aside", "  Bring back the game set aside"}));
+    ASSERT_NE(offer->actionButton(0), nullptr);
+    WindowUnderTest::click(offer->actionButton(0));
+    EXPECT_TRUE(QFile::exists(store.filePathOf("latest")));
+    EXPECT_EQ(offer->text(), "Your last game was kept: 2 answers.");
+
+    menu(olderItem);
+    EXPECT_EQ(later->window.session().record(), older);
+    seen = menu();
+    EXPECT_EQ(seen.indexOf("Kept games"), -1) << "one game is left, which Resume opens";
+    EXPECT_EQ(seen.indexOf(about), seen.size() - 1);
 }
 
 TEST_P(KeptGame, ResumeOnTheCommandLineWithoutAKeptGameSaysSo)

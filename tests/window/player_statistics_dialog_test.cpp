@@ -129,7 +129,7 @@ TEST(PlayerStatisticsStore, EachProgramKeepsItsStatisticsBesideItsGameInProgress
     for (const ProgramDescription* program : {&quaddigProgram(), &quaddig2Program()}) {
         const QString folder = dataLocation + QLatin1Char('/') + QString::fromUtf8(program->title);
         EXPECT_EQ(PlayerStatisticsStore::forProgram(*program).filePath(), folder + QStringLiteral("/player-statistics.txt"));
-        EXPECT_EQ(QFileInfo(GameStore::forProgram(*program).filePath()).absolutePath(), folder);
+        EXPECT_EQ(QFileInfo(GameStore::forProgram(*program).folder()).absolutePath(), folder);
     }
     QStandardPaths::setTestModeEnabled(false);
 }

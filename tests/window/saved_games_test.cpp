@@ -258,8 +258,7 @@ TEST_P(SavedGames, ABadFileOrPasteIsNamedInAMessageAndTheGameStaysAsItWas)
 
 TEST_P(SavedGames, TheGameInProgressIsKeptForTheNextRunUntilFourBullsEndIt)
 {
-    const GameStore store(folder.filePath(QStringLiteral("kept/game-in-progress.quaddig")),
-                          gameFileProgramOf(*GetParam()));
+    GameStore store(folder.filePath(QStringLiteral("kept")), gameFileProgramOf(*GetParam()));
     Session first(*GetParam());
     first.window.keepGamesIn(store);
     EXPECT_FALSE(first.window.resumeAction()->isEnabled()) << "nothing kept yet";
@@ -285,8 +284,7 @@ TEST_P(SavedGames, TheGameInProgressIsKeptForTheNextRunUntilFourBullsEndIt)
 // whole one, and the window says what could not be done.
 TEST_P(SavedGames, AFullDiskLeavesTheFilesAsTheyWereAndTheWindowSaysSo)
 {
-    const GameStore store(folder.filePath(QStringLiteral("kept/game-in-progress.quaddig")),
-                          gameFileProgramOf(*GetParam()));
+    GameStore store(folder.filePath(QStringLiteral("kept")), gameFileProgramOf(*GetParam()));
     Session played(*GetParam());
     played.window.keepGamesIn(store);
     played.answer(2);
