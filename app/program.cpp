@@ -128,13 +128,15 @@ int runProgram(int argc, char** argv, const ProgramDescription& program)
     QApplication::setApplicationName(title);
     QApplication::setApplicationDisplayName(title);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(program.desktopId));
+    GameStore store = GameStore::forProgram(program);
+    for (const QString& folder : {programDataFolder(program), store.folder()})
+        removeLeftoverTemporaryFiles(folder);
     ClockSeededRandom random;
     if (guessMyCodeOnCommandLine(QCoreApplication::arguments(), program)) {
         CodeBreakingWindow* alone = openCodeBreaking(nullptr, program, random);
         QObject::connect(alone, &QDialog::finished, [] { QCoreApplication::exit(0); });
         return QApplication::exec();
     }
-    GameStore store = GameStore::forProgram(program);
     const QRect availableArea = availableAreaAt(MainWindow::ownPlace());
     MainWindow window(program, random, [] { QCoreApplication::exit(0); }, scaleForScreen(availableArea));
     // Drawn smaller, it takes the area's whole height: from the top, with room for its title bar.

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -128,6 +129,19 @@ QString programDataFolder(const ProgramDescription& program)
 {
     const QString dataLocation = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return QDir(dataLocation).filePath(QString::fromUtf8(program.title));
+}
+
+int removeLeftoverTemporaryFiles(const QString& folder)
+{
+    static const QRegularExpression temporaryName(QStringLiteral("^.+\\.(quaddig|txt)\\.[A-Za-z0-9]{6}$"));
+    const QDateTime lastMinute = QDateTime::currentDateTimeUtc().addSecs(-60);
+    int removed = 0;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (temporaryName.match(file.fileName()).hasMatch() && file.lastModified().toUTC() <= lastMinute
+            && QFile::remove(file.filePath()))
+            ++removed;
+    }
+    return removed;
 }
 
 GameStore::GameStore(QString folder, const GameFileProgram& program, QString earlierFile)

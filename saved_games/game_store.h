@@ -41,6 +41,12 @@ std::optional<QString> replaceFileAtomically(const QString& path, std::string_vi
 // The folder where a program keeps its games and statistics, such as ~/.local/share/Quaddig/.
 QString programDataFolder(const ProgramDescription& program);
 
+// Removes what writes cut short by a kill or a crash left in `folder`: QSaveFile's temporary files
+// of the files that the program writes ("player-statistics.txt.AbC123", "…quaddig.AbC123"). Only
+// those a minute old or older go, so that a write under way in another program stays whole.
+// How many were removed.
+int removeLeftoverTemporaryFiles(const QString& folder);
+
 // One game file that a game is kept in, written all or nothing.
 class KeptGameFile {
 public:

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <string>
 
@@ -25,6 +26,29 @@ QString unreadable(const QString& path, const QString& why)
 {
     return QStringLiteral("Cannot read the statistics from %1: %2")
         .arg(oneLine(QDir::toNativeSeparators(path).toStdString()), why);
+}
+
+// Another program holds the lock no longer than a write takes; one killed while it held it leaves a
+// lock that QLockFile finds stale.
+constexpr int lockWaitMs = 5000;
+
+QString cannotLock(const QString& path, QLockFile::LockError error)
+{
+    const QString why = error == QLockFile::LockFailedError ? QStringLiteral("another window is writing them")
+                        : error == QLockFile::PermissionError ? QStringLiteral("permission denied")
+                                                              : QStringLiteral("the lock file cannot be written");
+    return QStringLiteral("cannot lock %1: %2").arg(oneLine(QDir::toNativeSeparators(path).toStdString()), why);
+}
+
+// A count past what the reader takes would make the whole file unreadable from then on.
+std::optional<QString> cannotHold(const PlayerStatistics& statistics)
+{
+    bool past = statistics.gamesFoundWithHints() > maxGamesOnALine || statistics.gamesGivenUp() > maxGamesOnALine;
+    for (const auto& [guesses, games] : statistics.gamesByGuesses())
+        past = past || games > maxGamesOnALine || guesses > maxGuessesOnRecord;
+    if (!past)
+        return std::nullopt;
+    return QStringLiteral("the statistics count at most %1 games of each kind").arg(maxGamesOnALine);
 }
 
 } // namespace
@@ -60,6 +84,17 @@ StatisticsLoading PlayerStatisticsStore::load() const
 
 std::optional<QString> PlayerStatisticsStore::record(const CodeBreakingGame& game)
 {
+    PlayerStatistics ofTheGame;
+    ofTheGame.record(game);
+    if (ofTheGame == PlayerStatistics())
+        return std::nullopt;
+    // Two windows or two programs that end a game at once would each write what they read, and
+    // one game would be lost: each reads and writes in turn.
+    if (!QDir().mkpath(QFileInfo(filePath_).absolutePath()))
+        return QStringLiteral("cannot make the folder %1").arg(QFileInfo(filePath_).absolutePath());
+    QLockFile lock(lockPath());
+    if (!lock.tryLock(lockWaitMs))
+        return cannotLock(lockPath(), lock.error());
     StatisticsLoading loading = load();
     if (const auto* message = std::get_if<QString>(&loading))
         return *message;
@@ -68,13 +103,20 @@ std::optional<QString> PlayerStatisticsStore::record(const CodeBreakingGame& gam
     statistics.record(game);
     if (statistics == before)
         return std::nullopt;
+    if (std::optional<QString> refusal = cannotHold(statistics))
+        return refusal;
     const std::string text = writePlayerStatistics(statistics);
     // Statistics too large to be read back would take the place of some that can.
     if (qint64(text.size()) > maxPlayerStatisticsBytes)
         return QStringLiteral("the statistics would be larger than 1 MiB");
+    const StatisticsReading readBack = readPlayerStatistics(text);
+    if (!std::holds_alternative<PlayerStatistics>(readBack) || std::get<PlayerStatistics>(readBack) != statistics)
+        return QStringLiteral("the statistics would not read back as they are");
     if (auto problem = replaceFileAtomically(filePath_, text))
         return problem;
     changed();
+    if (load() != StatisticsLoading(statistics))
+        return QStringLiteral("%1 does not read back as it was written").arg(oneLine(QDir::toNativeSeparators(filePath_).toStdString()));
     return std::nullopt;
 }
 
@@ -83,6 +125,9 @@ std::optional<QString> PlayerStatisticsStore::clear()
     const QFileInfo info(filePath_);
     if (!info.exists() && !info.isSymLink())
         return std::nullopt;
+    QLockFile lock(lockPath());
+    if (!lock.tryLock(lockWaitMs))
+        return cannotLock(lockPath(), lock.error());
     const std::optional<QString> problem = std::holds_alternative<QString>(load()) ? keepAside() : remove();
     if (!problem)
         changed();

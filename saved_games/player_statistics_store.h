@@ -45,14 +45,19 @@ public:
     const QString& filePath() const { return filePath_; }
     // Where clear() keeps a file that cannot be read: the file's path with ".unreadable" added.
     QString unreadablePath() const { return filePath_ + QStringLiteral(".unreadable"); }
+    // The lock that record() and clear() hold while they read and write: the file's path with
+    // ".lock" added.
+    QString lockPath() const { return filePath_ + QStringLiteral(".lock"); }
 
     // The statistics kept, none of them before the first game; the message naming the file when
     // it cannot be read. Only a regular file is read, and none larger than maxPlayerStatisticsBytes.
     StatisticsLoading load() const;
     // Adds `game` once it is over and writes the statistics anew, all or nothing; a game that goes
     // on adds nothing. The reason when it could not, such as the message of load() for a file that
-    // cannot be read; the statistics kept stay as they were. Each game goes on record once: the
-    // caller records it when it ends.
+    // cannot be read, a count that the file cannot hold or a full disk; the statistics kept stay as
+    // they were. Each game goes on record once: the caller records it when it ends. Stores of two
+    // windows or two programs take turns under a lock, so that each game is counted; what is
+    // written is read back.
     std::optional<QString> record(const CodeBreakingGame& game);
     // Keeps no statistics any more: the file is removed, or, when it cannot be read, kept aside
     // as unreadablePath() in place of one kept aside before. The reason when it could not.

@@ -235,6 +235,36 @@ TEST_F(GameStoreTest, WriteThatTheDiskCannotHoldLeavesTheFileAsItWasAndSaysWhy)
     EXPECT_EQ(readAllOf(path), longer);
 }
 
+// A kill between QSaveFile's open and its commit leaves its temporary file behind.
+TEST_F(GameStoreTest, TemporaryFilesThatKilledWritesLeftAreRemovedOnceAMinuteOld)
+{
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-120);
+    struct File {
+        const char* name;
+        bool old;
+        bool removed;
+    };
+    const File files[] = {
+        {"player-statistics.txt.NTDySA", true, true},
+        {"20270102-203401123-4242-1.quaddig.a1B2c3", true, true},
+        {"game-in-progress.quaddig.XyZ789", true, true},
+        {"player-statistics.txt.Ab12Cd", false, false}, // another program's write under way
+        {"player-statistics.txt", true, false},
+        {"player-statistics.txt.unreadable", true, false},
+        {"player-statistics.txt.lock", true, false},
+        {"notes.odt.AbCdEf", true, false},
+        {"game.quaddig.toolong1", true, false},
+    };
+    for (const File& file : files) {
+        ASSERT_TRUE(writeFile(pathOf(QString::fromLatin1(file.name)), "x"));
+        if (file.old)
+            ASSERT_TRUE(testing::setModified(pathOf(QString::fromLatin1(file.name)), old));
+    }
+    EXPECT_EQ(removeLeftoverTemporaryFiles(folder_.path()), 3);
+    for (const File& file : files)
+        EXPECT_EQ(QFile::exists(pathOf(QString::fromLatin1(file.name))), !file.removed) << file.name;
+}
+
 // The writer in a child process of its own, which the test ends with SIGKILL.
 class KilledWriter {
 public:

@@ -3,12 +3,19 @@
 //                                   halfway through the store's writer, says "writing" and waits
 //   game_store_writer loop <file>   keeps a first game and says "kept", then keeps two long games
 //                                   in turn, without end
+// and records games in the statistics for player_statistics_dialog_test, beside another writer:
+//   game_store_writer statistics <file> <games>  says "ready", waits for a line on its input,
+//                                   then records <games> games found in four guesses
 #include "kept_games.h"
 #include "saved_games/game_store.h"
+#include "saved_games/player_statistics_store.h"
+
+#include "codebreaking/plain_play.h"
 
 #include <QFileDevice>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <unistd.h>
@@ -36,10 +43,31 @@ void writeHalfAndWait(const KeptGameFile& store)
     });
 }
 
+int recordGames(const char* file, int games)
+{
+    PlayerStatisticsStore store(QString::fromLocal8Bit(file));
+    say("ready");
+    char go[8];
+    if (std::fgets(go, sizeof go, stdin) == nullptr)
+        return 1;
+    const testing::PlayedGame foundInFour{{Code(1234), Code(4701), Code(5017), Code(5071)}};
+    for (int game = 0; game < games; ++game) {
+        std::optional<QString> problem;
+        testing::playGame(foundInFour, [&](const CodeBreakingGame& played) { problem = store.record(played); });
+        if (problem) {
+            std::fprintf(stderr, "%s\n", qPrintable(*problem));
+            return 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::strcmp(argv[1], "statistics") == 0)
+        return recordGames(argv[2], std::atoi(argv[3]));
     if (argc != 3)
         return 2;
     const KeptGameFile store(QString::fromLocal8Bit(argv[2]), testing::keptGameProgram);

@@ -11,6 +11,7 @@
 #include "saved_games/player_statistics_store.h"
 #include "session/program_description.h"
 #include "strategy/strategies.h"
+#include "support/full_disk.h"
 #include "support/window_fixture.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -37,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -120,6 +123,69 @@ TEST_F(PlayerStatisticsStoreTest, TellsItsListenersOfEachChangeWhileTheyLive)
     delete receiver;
     recordGame(store, foundInFour);
     EXPECT_EQ(changes, 2);
+}
+
+// Two programs that end games at the same moment both count them.
+TEST_F(PlayerStatisticsStoreTest, TwoProgramsRecordingAtOnceLoseNoGame)
+{
+    const QString path = pathOf(QStringLiteral("player-statistics.txt"));
+    constexpr int gamesEach = 200;
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int writer = 0; writer < 2; ++writer) {
+        auto& process = writers.emplace_back(std::make_unique<QProcess>());
+        process->start(QStringLiteral(QUADDIG_GAME_STORE_WRITER),
+                       {QStringLiteral("statistics"), path, QString::number(gamesEach)});
+        ASSERT_TRUE(process->waitForReadyRead(30000));
+        ASSERT_EQ(process->readLine().trimmed(), "ready");
+    }
+    // QProcess writes only when waited for.
+    for (auto& process : writers) {
+        process->write("go\n");
+        ASSERT_TRUE(process->waitForBytesWritten(30000));
+    }
+    for (auto& process : writers) {
+        ASSERT_TRUE(process->waitForFinished(60000));
+        EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+    }
+    PlayerStatistics expected;
+    expected.addFound(4, 2 * gamesEach);
+    EXPECT_EQ(PlayerStatisticsStore(path).load(), StatisticsLoading(expected));
+}
+
+// A count that the reader would refuse would cost every game on record.
+TEST_F(PlayerStatisticsStoreTest, AGamePastTheCountThatTheFileHoldsIsRefusedAndTheFileStays)
+{
+    PlayerStatisticsStore store(pathOf(QStringLiteral("player-statistics.txt")));
+    const QByteArray full = "quaddig-player-statistics 1\nfound 4 1000000000\n";
+    ASSERT_TRUE(writeFile(store.filePath(), full));
+    ASSERT_TRUE(std::holds_alternative<PlayerStatistics>(store.load()));
+    EXPECT_EQ(recordGame(store, foundInFour), QStringLiteral("the statistics count at most 1000000000 games of each kind"));
+    EXPECT_EQ(readAllOf(store.filePath()), full);
+    EXPECT_EQ(recordGame(store, foundAtOnce), std::nullopt) << "a game of another kind still counts";
+    EXPECT_TRUE(std::holds_alternative<PlayerStatistics>(store.load()));
+}
+
+TEST_F(PlayerStatisticsStoreTest, AFullDiskLeavesTheStatisticsAsTheyWereAndSaysWhy)
+{
+    PlayerStatisticsStore store(pathOf(QStringLiteral("player-statistics.txt")));
+    QByteArray before = "quaddig-player-statistics 1\n";
+    for (int guesses = 10; guesses < 200; ++guesses)
+        before += "found " + QByteArray::number(guesses) + " 1\n";
+    ASSERT_TRUE(writeFile(store.filePath(), before));
+    // Room for the lock, not for the statistics.
+    std::optional<QString> problem;
+    {
+        const testing::FullDisk full{1000};
+        problem = recordGame(store, foundAtOnce);
+    }
+    EXPECT_EQ(problem, QStringLiteral("File too large"));
+    EXPECT_EQ(readAllOf(store.filePath()), before);
+    {
+        const testing::FullDisk full{0};
+        problem = recordGame(store, foundAtOnce);
+    }
+    EXPECT_EQ(problem, QStringLiteral("cannot lock %1: the lock file cannot be written").arg(nativePath(store.lockPath())));
+    EXPECT_EQ(readAllOf(store.filePath()), before);
 }
 
 TEST(PlayerStatisticsStore, EachProgramKeepsItsStatisticsBesideItsGameInProgress)
