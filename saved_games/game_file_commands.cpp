@@ -98,7 +98,6 @@ std::optional<QString> askForGameToOpen(QWidget* parent)
     const QString path = QFileDialog::getOpenFileName(parent, title, folderToOpenGamesFrom(), gameFileFilter());
     if (path.isEmpty())
         return std::nullopt;
-    rememberGameFolder(path);
     return path;
 }
 

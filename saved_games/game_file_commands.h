@@ -23,7 +23,9 @@ inline constexpr char gameMimeType[] = "application/x-quaddig-game";
 // suffix), and which one to open. Nothing when the player cancels. Saving proposes the program's
 // title and today's date as the name, in the Documents folder (the home folder where there is
 // none); opening starts in the folder of the game last opened or saved, which the program's
-// settings keep between runs.
+// settings keep between runs. Saving remembers the folder chosen; the caller of opening remembers
+// it once the game has opened (rememberGameFolder), so that a file that cannot be read does not
+// move it.
 std::optional<QString> askWhereToSaveGame(QWidget* parent, const QString& programTitle);
 std::optional<QString> askForGameToOpen(QWidget* parent);
 

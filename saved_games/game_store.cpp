@@ -52,6 +52,10 @@ GameOpening readGameFileAt(const QString& path, const GameFileProgram& program, 
 {
     const QFileInfo info(path);
     const QString shownSource = source.isEmpty() ? info.fileName() : source;
+    // Qt reads a name that is not UTF-8 with U+FFFD in place of its bytes, and no file has
+    // that name: the player hears why rather than of a file that is not there.
+    if (!info.exists() && path.contains(QChar::ReplacementCharacter))
+        return playerMessage(shownSource, QStringLiteral("its name is not valid UTF-8; rename the file to open it"));
     if (!info.exists())
         return playerMessage(shownSource, QStringLiteral("there is no such file"));
     // A pipe or a device could block the program or never end.

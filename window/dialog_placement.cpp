@@ -252,7 +252,8 @@ void placeBeside(QWidget& dialog, QSize dialogSize, QSize minimumSize, const QWi
     const QRect available = screen != nullptr ? screen->availableGeometry() : frame;
     const QRect place = placeDialog(frame, boardAndAnswersOnScreen(gameWindow), dialogSize, minimumSize, available,
                                     openWindowsBesides(dialog, gameWindow));
-    dialog.setMinimumSize(dialog.minimumSizeHint().boundedTo(place.size()));
+    // A dialog without a layout, such as QProgressDialog, hints no minimum: (-1, -1).
+    dialog.setMinimumSize(dialog.minimumSizeHint().expandedTo(QSize(0, 0)).boundedTo(place.size()));
     dialog.resize(place.size());
     dialog.move(place.topLeft());
 }

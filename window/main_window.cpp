@@ -496,8 +496,8 @@ bool MainWindow::saveGameTo(const QString& path)
 
 void MainWindow::askForGameToOpen()
 {
-    if (const std::optional<QString> path = quaddig::askForGameToOpen(this))
-        openGameFile(*path);
+    if (const std::optional<QString> path = quaddig::askForGameToOpen(this); path && openGameFile(*path))
+        rememberGameFolder(*path);
 }
 
 bool MainWindow::openGameFile(const QString& path)

@@ -3,13 +3,21 @@
 // saved, a folder that the settings keep between runs.
 
 #include "saved_games/game_file_commands.h"
+#include "app/program.h"
+#include "window/main_window.h"
 
+#include "support/file_contents.h"
+#include "support/window_fixture.h"
+
+#include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -150,6 +158,46 @@ TEST_F(GameFolder, SaveProposesTheNameAndOpenStartsWhereTheGameWasSaved)
     answerNextFileDialog(openSeen, [](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_EQ(askForGameToOpen(nullptr), std::nullopt);
     EXPECT_EQ(openSeen.folder, folder.path()) << "where the game was saved";
+}
+
+// "Open game…" remembers the folder of a game that opened, not of a file it could not read.
+TEST_F(GameFolder, OpenRemembersTheFolderOnlyOfAGameThatOpened)
+{
+    testing::WindowUnderTest played(quaddigProgram());
+    played.showUntilActive();
+    played.answer(2);
+    const QString good = folder.filePath(QStringLiteral("good/game.quaddig"));
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("good"))));
+    ASSERT_TRUE(played.window.saveGameTo(good));
+    const QString bad = folder.filePath(QStringLiteral("bad/game.quaddig"));
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("bad"))));
+    ASSERT_TRUE(testing::writeFile(bad, "not a game\n"));
+    const QString start = folder.filePath(QStringLiteral("start"));
+    ASSERT_TRUE(QDir().mkpath(start));
+    rememberGameFolder(start + QStringLiteral("/earlier.quaddig"));
+
+    testing::WindowUnderTest opening(quaddigProgram());
+    opening.showUntilActive();
+    const auto openThroughTheDialog = [&opening](const QString& chosen) {
+        DialogSeen seen;
+        // As the player types the file's path and presses Enter.
+        answerNextFileDialog(seen, [&chosen](QFileDialog& dialog) {
+            auto* typed = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(typed, nullptr);
+            typed->setText(chosen);
+            static_cast<QDialog&>(dialog).accept();
+        });
+        opening.window.openGameAction()->trigger();
+        // The message of a file that could not be read stands modal over the window.
+        delete opening.window.findChild<QMessageBox*>(QStringLiteral("GameFileProblem"));
+        return seen.folder;
+    };
+    EXPECT_EQ(openThroughTheDialog(bad), start);
+    EXPECT_EQ(folderToOpenGamesFrom(), start) << "the file that could not be read moved it";
+    EXPECT_EQ(openThroughTheDialog(good), start);
+    EXPECT_EQ(opening.window.session().record(), played.window.session().record());
+    EXPECT_EQ(folderToOpenGamesFrom(), QFileInfo(good).absolutePath());
+    testing::closeTopLevelWidgets();
 }
 
 } // namespace

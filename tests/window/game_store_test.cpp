@@ -16,7 +16,9 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace quaddig {
 namespace {
@@ -194,6 +196,21 @@ TEST_F(GameStoreTest, FileOnDiskGivesItsGameOrAMessageNamingIt)
     EXPECT_EQ(text(readGameFileAt(other, keptGameProgram, QStringLiteral("saved/other.quaddig"))),
               QStringLiteral("Cannot read a game from saved/other.quaddig: line 2: this is a game of Quaddig2; "
                              "open it in Quaddig2"));
+}
+
+// A name that is not UTF-8 reaches the program with U+FFFD in place of its bytes, from the command
+// line and from the file dialog alike.
+TEST_F(GameStoreTest, AFileWhoseNameIsNotUtf8IsToldSo)
+{
+    const QByteArray name = QFile::encodeName(folder_.path()) + "/partie-\xe9t\xe9.quaddig";
+    const int file = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(file, 0);
+    ::close(file);
+    const QString path = QFile::decodeName(name);
+    ASSERT_TRUE(path.contains(QChar::ReplacementCharacter));
+    EXPECT_EQ(text(readGameFileAt(path, keptGameProgram)),
+              QStringLiteral("Cannot read a game from partie-\uFFFDt\uFFFD.quaddig: its name is not valid UTF-8; "
+                             "rename the file to open it"));
 }
 
 TEST(GameText, ClipboardTextGivesItsGameOrAMessageNamingTheClipboard)

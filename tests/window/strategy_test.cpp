@@ -26,6 +26,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -297,6 +298,31 @@ TEST_P(Strategies, StatisticsShowTheHistogramOfTheChosenStrategyAndLeaveTheWindo
     for (int guesses = 1; guesses <= expected.worst(); ++guesses)
         EXPECT_NEAR(sets.front()->at(guesses - 1),
                     100.0 * double(expected.gamesByGuesses[std::size_t(guesses)]) / double(expected.games()), 1e-9);
+}
+
+// What Qt warns of while the statistics run and show, caught for the test.
+QStringList warningsCaught;
+
+void catchWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        warningsCaught << message;
+}
+
+TEST_P(Strategies, StatisticsRunWithoutAWarningFromQt)
+{
+    warningsCaught.clear();
+    const QtMessageHandler before = qInstallMessageHandler(catchWarning);
+    menuSeen(QStringLiteral("Statistics…"));
+    const bool shown = QTest::qWaitFor([&] { return window.findChild<QDialog*>(QStringLiteral("Statistics")) != nullptr; },
+                                       60000);
+    menuSeen(QStringLiteral("Statistics…"));
+    QApplication::processEvents();
+    qInstallMessageHandler(before);
+    ASSERT_TRUE(shown);
+    // The offscreen platform's own notes ("This plugin does not support raise()") are not ours.
+    const QStringList ours = warningsCaught.filter(QRegularExpression(QStringLiteral("^(?!This plugin does not support)")));
+    EXPECT_TRUE(ours.isEmpty()) << ours.join(QLatin1Char('\n')).toStdString();
 }
 
 // Cancelled, the statistics show nothing, even where the last secrets were played just before.
