@@ -280,6 +280,35 @@ TEST_P(SavedGames, TheGameInProgressIsKeptForTheNextRunUntilFourBullsEndIt)
     EXPECT_FALSE(third.window.resumeAction()->isEnabled()) << "four bulls finished the game kept";
 }
 
+// The game an earlier run kept is not lost to one move of the next, nor to a second window.
+TEST_P(SavedGames, AMoveAtStartOrASecondWindowKeepsTheEarlierGameBesideItsOwn)
+{
+    GameStore store(folder.filePath(QStringLiteral("kept")), gameFileProgramOf(*GetParam()));
+    GameRecord earlier;
+    {
+        Session first(*GetParam());
+        first.window.keepGamesIn(store);
+        for (int button : {2, 5, 6})
+            first.answer(button);
+        earlier = first.window.session().record();
+    }
+    Session next(*GetParam());
+    next.window.keepGamesIn(store);
+    Session beside(*GetParam());
+    beside.window.keepGamesIn(store);
+    next.answer(1);
+    beside.answer(3);
+    beside.answer(4);
+    next.answer(14);
+
+    Session last(*GetParam());
+    last.window.keepGamesIn(store);
+    const std::vector<KeptGame>& kept = last.window.session().keptGames();
+    ASSERT_EQ(kept.size(), 2u) << "the earlier game and the second window's; four bulls ended the other";
+    EXPECT_EQ(kept[0].record, beside.window.session().record());
+    EXPECT_EQ(kept[1].record, earlier);
+}
+
 // On a disk with no room left, neither a move nor Save game puts a shorter file in the place of a
 // whole one, and the window says what could not be done.
 TEST_P(SavedGames, AFullDiskLeavesTheFilesAsTheyWereAndTheWindowSaysSo)
