@@ -113,7 +113,7 @@
 <context>
     <name>MainWindow</name>
     <message numerus="yes">
-        <location filename="../window/main_window.cpp" line="+398"/>
+        <location filename="../window/main_window.cpp" line="+399"/>
         <source>%1 of %2: %n answer(s)</source>
         <translation>
             <numerusform>%1 of %2: %n answer</numerusform>

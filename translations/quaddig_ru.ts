@@ -897,7 +897,12 @@
         <translation>Партия сохранена: %1</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+2"/>
+        <source>The game cannot be kept: %1</source>
+        <translation>Партию нельзя сохранить: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>%1. Keys: %2 then %3</source>
         <comment>what the answer means, then its bulls and cows as keys</comment>
         <translation>%1. Клавиши: %2, затем %3</translation>

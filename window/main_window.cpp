@@ -95,8 +95,9 @@ MainWindow::MainWindow(const ProgramDescription& program, RandomSource& random, 
             [this] { contradictionNoticeClosed_ = true; });
     keptGameNotice_ = new Notice(this, QStringLiteral("KeptGameNotice"));
     keptGameNotice_->setWindowTitle(tr("A game was kept: %1").arg(title));
-    session_.onChange([this] { refresh(); });
     keepingProblemNotice_ = new Notice(this, QStringLiteral("KeepingProblemNotice"));
+    keepingProblemNotice_->setWindowTitle(tr("The game cannot be kept: %1").arg(title));
+    session_.onChange([this] { refresh(); });
     session_.onKeepingProblem([this](const std::string& problem) { tellKeepingProblem(problem); });
     showControls();
 }
@@ -557,7 +558,7 @@ void MainWindow::followWindow(QEvent::Type change)
 void MainWindow::reachNotice()
 {
     forgetAnswerKeys();
-    for (Notice* notice : {contradictionNotice_, keptGameNotice_})
+    for (Notice* notice : {contradictionNotice_, keptGameNotice_, keepingProblemNotice_})
         if (notice->isVisible())
             return notice->takeFocus();
 }
