@@ -2,7 +2,7 @@
 
 #include "strategy/decision_tree.h"
 #include "strategy/strategies.h"
-#include "tools/optimal/depth_limited_search.h"
+#include "exact_search/depth_limited_search.h"
 #include "tools/optimal/depth_proof.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "depth_limited_search.h"
+#include "exact_search/depth_limited_search.h"
 
 #include "core/codes.h"
 

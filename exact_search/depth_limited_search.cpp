@@ -1,6 +1,6 @@
 #include "depth_limited_search.h"
 
-#include "exact_search/exact_search.h"
+#include "exact_search.h"
 #include "strategy/partition.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exact_search/guess_kinds.h"
-#include "exact_search/set_key.h"
+#include "guess_kinds.h"
+#include "set_key.h"
 #include "core/codes.h"
 
 #include <array>
