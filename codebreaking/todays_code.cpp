@@ -2,8 +2,6 @@
 
 #include "core/text_pattern.h"
 
-#include <cstdio>
-
 namespace quaddig {
 namespace {
 
@@ -25,35 +23,11 @@ std::string_view programTitle(CodeSet set)
     return set == CodeSet::distinctDigits ? "Quaddig" : "Quaddig2";
 }
 
-std::string isoDate(std::chrono::year_month_day date)
-{
-    char text[48];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(date.year()), unsigned(date.month()), unsigned(date.day()));
-    return text;
-}
-
 Code todaysCode(CodeSet set, std::chrono::year_month_day date)
 {
     const std::string text = std::string(programTitle(set)) + " " + isoDate(date);
     const auto codes = codesOf(set);
     return codes[std::size_t(splitMix64Finalised(fnv1a64(text)) % codes.size())];
-}
-
-std::uint64_t fnv1a64(std::string_view text)
-{
-    std::uint64_t hash = 14695981039346656037u;
-    for (char byte : text) {
-        hash ^= std::uint8_t(byte);
-        hash *= 1099511628211u;
-    }
-    return hash;
-}
-
-std::uint64_t splitMix64Finalised(std::uint64_t value)
-{
-    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9u;
-    value = (value ^ (value >> 27)) * 0x94d049bb133111ebu;
-    return value ^ (value >> 31);
 }
 
 std::string scoreSymbols(Score score)

@@ -3,6 +3,7 @@
 #include "code_breaking_game.h"
 
 #include "core/codes.h"
+#include "core/day_hash.h"
 #include "core/scoring.h"
 
 #include <chrono>
@@ -15,20 +16,12 @@ namespace quaddig {
 // The program's name in today's code and in a copied result: "Quaddig" or "Quaddig2".
 std::string_view programTitle(CodeSet set);
 
-// "2026-12-16".
-std::string isoDate(std::chrono::year_month_day date);
-
 // The code that every player of the program gets on `date`, the same on every machine and with
 // every compiler (docs/today-code.md): the text "Quaddig 2026-12-16", the program's title, a space
 // and the date, is hashed byte by byte with 64-bit FNV-1a; SplitMix64's finaliser mixes the hash;
 // the mixed hash modulo the number of the program's codes is the index of the code among them,
 // lowest first.
 Code todaysCode(CodeSet set, std::chrono::year_month_day date);
-
-// The 64-bit FNV-1a hash of `text`'s bytes.
-std::uint64_t fnv1a64(std::string_view text);
-// SplitMix64's finaliser, which spreads every bit of `value` over the whole result.
-std::uint64_t splitMix64Finalised(std::uint64_t value);
 
 // A score as four symbols, bulls first: "●" for a bull, "○" for a cow and "·" for a digit that is
 // neither. 1 bull and 2 cows is "●○○·".
