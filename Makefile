@@ -9,6 +9,7 @@
 # make soak [SOAK_EVENTS=n SOAK_SEED=s]  -- the long random play of both programs (a million events)
 # make leaks                   -- start each program in a real window, end it with Escape, under LeakSanitizer
 # make bench                   -- the benchmarks (not part of make test)
+# make puzzle-bench            -- the time to make a thousand puzzles of each kind and grade (18 minutes)
 # make strategy                -- every strategy of both programs played against every secret; draws
 #                                 docs/strategies.png
 # make optimal                 -- proves the fewest guesses for Quaddig and writes its optimal tree to
@@ -40,7 +41,7 @@ GENERATOR = $$(command -v ninja >/dev/null && echo '-G Ninja')
 # quarter less time than with full debug information.
 DEBUG_INFO := -DCMAKE_CXX_FLAGS_RELWITHDEBINFO='-O2 -g1 -DNDEBUG'
 
-.PHONY: run test build sanitizer-build fuzz-build fuzz setup bench strategy optimal soak leaks package screenshots translations clean
+.PHONY: run test build sanitizer-build fuzz-build fuzz setup bench puzzle-bench strategy optimal soak leaks package screenshots translations clean
 
 setup:
 ifneq ($(SETUP),no)
@@ -93,6 +94,10 @@ leaks: sanitizer-build
 bench: setup $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target quaddig_bench
 	scripts/run-benchmarks $(BUILD_DIR)
+
+puzzle-bench: setup $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target quaddig_puzzle_bench
+	$(BUILD_DIR)/bin/quaddig_puzzle_bench --benchmark_color=false
 
 strategy: setup $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target quaddig_strategy

@@ -49,7 +49,6 @@ public:
     // mostCodesInPlay codes in play.
     WinningGuessSearch(CodeSet set, std::vector<Code> guessesAsked, std::vector<Code> inPlay);
 
-    std::span<const Code> inPlay() const { return inPlay_; }
     // Whether some guess breaks every code in play within `guesses` (at most three).
     bool breakableWithin(int guesses);
     bool winsWithin(Code guess, int guesses);
