@@ -3,12 +3,23 @@
 #include <algorithm>
 
 namespace quaddig {
+namespace {
+
+bool isCodeOf(CodeSet set, Code code)
+{
+    const auto codes = codesOf(set);
+    return std::binary_search(codes.begin(), codes.end(), code,
+                              [](Code a, Code b) { return a.number() < b.number(); });
+}
+
+} // namespace
+
 NamedCodeVerdict judgeNamedCode(const Puzzle& puzzle, Code named)
 {
     const auto* proof = std::get_if<NameTheCodeProof>(&puzzle.proof);
-    if (!proof)
-        return {};
-    return {named == proof->code, firstContradiction(named, puzzle.clues)};
+    if (!proof || !isCodeOf(puzzle.codeSet, named))
+        return {.refused = true, .right = false, .contradiction = std::nullopt};
+    return {.refused = false, .right = named == proof->code, .contradiction = firstContradiction(named, puzzle.clues)};
 }
 
 WrongAnswerVerdict judgeWrongAnswer(const Puzzle& puzzle, int line, Response rightResponse)
@@ -23,9 +34,8 @@ WinningPickVerdict judgeWinningPick(const Puzzle& puzzle, Code pick)
 {
     const auto lower = [](Code a, Code b) { return a.number() < b.number(); };
     const auto* proof = std::get_if<WinningGuessesProof>(&puzzle.proof);
-    const auto codes = codesOf(puzzle.codeSet);
     WinningPickVerdict verdict;
-    if (!proof || !std::binary_search(codes.begin(), codes.end(), pick, lower)) {
+    if (!proof || !isCodeOf(puzzle.codeSet, pick)) {
         verdict.refused = true;
         return verdict;
     }

@@ -8,8 +8,10 @@
 namespace quaddig {
 
 // What the player is told of an answer to a Name the code puzzle: right, or the first clue that
-// the code named contradicts, with the score it would have got there.
+// the code named contradicts, with the score it would have got there. A code that is not one of
+// the program's is refused.
 struct NamedCodeVerdict {
+    bool refused = false;
     bool right = false;
     std::optional<FirstContradiction> contradiction;
 };

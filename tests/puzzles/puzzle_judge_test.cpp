@@ -36,13 +36,14 @@ TEST(PuzzleJudge, NamesTheCodeOrTheFirstClueThatTheCodeNamedContradicts)
     const Code code = std::get<NameTheCodeProof>(puzzle.proof).code;
     const NamedCodeVerdict right = judgeNamedCode(puzzle, code);
     EXPECT_TRUE(right.right);
-    EXPECT_FALSE(right.contradiction);
+    EXPECT_FALSE(right.refused || right.contradiction);
+    EXPECT_TRUE(judgeNamedCode(puzzle, Code(1123)).refused);
 
     for (Code named : plainCodes(CodeSet::distinctDigits)) {
         if (named == code)
             continue;
         const NamedCodeVerdict wrong = judgeNamedCode(puzzle, named);
-        ASSERT_FALSE(wrong.right);
+        ASSERT_FALSE(wrong.right || wrong.refused);
         ASSERT_TRUE(wrong.contradiction);
         const auto clue = std::find_if(puzzle.clues.begin(), puzzle.clues.end(), [&](const GivenAnswer& each) {
             return plainScore(each.guess, named) != each.response;
@@ -111,7 +112,7 @@ TEST(PuzzleJudge, ProvesARightPickAndDefeatsAWrongOne)
         }
 }
 
-TEST(PuzzleJudge, RefusesAPickThatIsNoGuessOfTheProgram)
+TEST(PuzzleJudge, RefusesAWinningPickThatIsNoGuessOfTheProgram)
 {
     const Puzzle puzzle = makePuzzle(distinctDigitRules(), PuzzleKind::winInTwo, PuzzleGrade::easy, 0);
     EXPECT_TRUE(judgeWinningPick(puzzle, Code(1123)).refused);
