@@ -233,6 +233,18 @@ protected:
     OnALargeScreen() : WithAWindowManager(2560, 1440) {}
 };
 
+// A click on the game's board gives it the keyboard. The window manager, busy with a window that
+// has just appeared, may let a click pass without focusing; another click then does.
+bool giveTheGameTheKeyboard(XClient& game)
+{
+    for (int click = 0; click < 5; ++click) {
+        game.click(400, 400);
+        if (game.waitForFocusOn("Quaddig", 3s))
+            return true;
+    }
+    return false;
+}
+
 // The analysis, How to play and Guess my code opened in turn from the game: on a screen with room
 // for all, none covers the game's window or another.
 TEST_F(OnALargeScreen, ThreeWindowsOpenedInTurnHideNoneAnother)
@@ -243,18 +255,18 @@ TEST_F(OnALargeScreen, ThreeWindowsOpenedInTurnHideNoneAnother)
     const std::pair<unsigned long, std::string> windows[] = {
         {XK_i, "Analysis: Quaddig"}, {XK_F1, "How to play — Quaddig"}, {XK_g, "Guess my code: Quaddig"}};
     for (const auto& [key, caption] : windows) {
-        // The keys act in the game's window: a click on its board gives it the keyboard.
-        game.click(400, 400);
-        ASSERT_TRUE(game.waitForFocusOn("Quaddig", 10s));
+        ASSERT_TRUE(giveTheGameTheKeyboard(game)) << "the game's window before " << caption;
         game.pressKey(key, key == XK_F1 ? 0 : XK_Control_L);
         const auto place = game.waitForOtherWindow(caption, 30s);
         ASSERT_TRUE(place) << "no window captioned " << caption;
         for (const auto& [before, where] : open)
             EXPECT_FALSE(place->intersects(where)) << caption << " covers " << before;
         open.emplace_back(caption, *place);
+        // The window manager gives the new window the keyboard a moment after mapping it; a click
+        // on the game before then would lose the keyboard to it again.
+        game.waitForFocusOn(caption, 10s);
     }
-    game.click(400, 400);
-    ASSERT_TRUE(game.waitForFocusOn("Quaddig", 10s));
+    ASSERT_TRUE(giveTheGameTheKeyboard(game));
     game.pressKey(XK_q, XK_Control_L);
     expectEnds(*playing);
 }
