@@ -15,6 +15,7 @@
 #include <QScrollArea>
 
 #include <cstdio>
+#include <memory>
 
 #include <xcb/xcb.h>
 
@@ -27,14 +28,21 @@ constexpr int noDisplayStatus = 1;
 // translated through `translations` directly.
 constexpr char displayContext[] = "Display";
 
-// Why no connection to the X display `name` can be made, or nothing when one can.
-std::optional<const char*> x11ConnectionProblem(const QString& name)
+// A connection to an X display, closed when it goes.
+struct XcbDisconnect {
+    void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
+};
+using XcbConnection = std::unique_ptr<xcb_connection_t, XcbDisconnect>;
+
+// Why no connection to the X display `name` can be made, or nothing when one can. The connection
+// made to find out stays open in `held`: an X server that resets once its last client leaves
+// (Xorg, Xvfb without -noreset) would otherwise reset as it closed, and refuse Qt's own connection
+// while it did.
+std::optional<const char*> x11ConnectionProblem(const QString& name, XcbConnection& held)
 {
-    xcb_connection_t* connection = xcb_connect(name.toLocal8Bit().constData(), nullptr);
-    const int error = xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    switch (error) {
-    case 0: return std::nullopt;
+    XcbConnection connection(xcb_connect(name.toLocal8Bit().constData(), nullptr));
+    switch (xcb_connection_has_error(connection.get())) {
+    case 0: held = std::move(connection); return std::nullopt;
     case XCB_CONN_CLOSED_PARSE_ERR: return QT_TRANSLATE_NOOP("Display", "that is not the name of a display");
     case XCB_CONN_CLOSED_INVALID_SCREEN: return QT_TRANSLATE_NOOP("Display", "the display has no such screen");
     default: return QT_TRANSLATE_NOOP("Display", "no X server there accepts the connection");
@@ -51,9 +59,10 @@ bool opensOnX11(const QString& platform)
 }
 
 // Without a display, or with one that cannot be reached, Qt would abort with advice to reinstall;
-// say plainly what is wrong instead, in one line. Gives the exit status then.
+// say plainly what is wrong instead, in one line. Gives the exit status then. The connection to
+// an X display found usable stays open in `held` until Qt has its own.
 std::optional<int> reportUnusableDisplay(int argc, char** argv, const ProgramDescription& program,
-                                         const Translations& translations)
+                                         const Translations& translations, XcbConnection& held)
 {
     const QString title = QString::fromUtf8(program.title);
     const QString platform = qtOptionValue(argc, argv, u"platform").value_or(qEnvironmentVariable("QT_QPA_PLATFORM"));
@@ -66,7 +75,7 @@ std::optional<int> reportUnusableDisplay(int argc, char** argv, const ProgramDes
     }
     if (!opensOnX11(platform) || display.isEmpty())
         return std::nullopt;
-    if (const std::optional<const char*> problem = x11ConnectionProblem(display)) {
+    if (const std::optional<const char*> problem = x11ConnectionProblem(display, held)) {
         const char* message = QT_TRANSLATE_NOOP("Display", "%1 cannot open the display %2: %3.");
         const QString why = translations.translate(displayContext, *problem);
         const QString said = translations.translate(displayContext, message).arg(title, display, why);
@@ -117,9 +126,11 @@ int runProgram(int argc, char** argv, const ProgramDescription& program)
     if (const std::optional<int> status = answerBeforeTheDisplay(argc, argv, program))
         return *status;
     Translations translations;
-    if (const std::optional<int> status = reportUnusableDisplay(argc, argv, program, translations))
+    XcbConnection displayChecked;
+    if (const std::optional<int> status = reportUnusableDisplay(argc, argv, program, translations, displayChecked))
         return *status;
     QApplication application(argc, argv);
+    displayChecked.reset();
     translations.install();
     if (const std::optional<int> status = answerCommandLine(QCoreApplication::arguments(), program))
         return *status;

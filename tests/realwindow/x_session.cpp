@@ -24,7 +24,7 @@ namespace quaddig::realwindow {
 namespace {
 
 [[noreturn]] void runInChild(const std::vector<std::string>& command, const std::vector<std::string>& extraEnvironment,
-                             int keptFileDescriptor, bool silent)
+                             int keptFileDescriptor, bool silent, const std::string& outputFile)
 {
     // Dies with the test process even when that one is killed or crashes, and leads a process
     // group of its own so that whatever it starts goes with it.
@@ -33,9 +33,9 @@ namespace {
     if (keptFileDescriptor >= 0)
         fcntl(keptFileDescriptor, F_SETFD, 0);
     if (silent) {
-        const int devNull = open("/dev/null", O_WRONLY);
-        dup2(devNull, STDOUT_FILENO);
-        dup2(devNull, STDERR_FILENO);
+        const int output = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        dup2(output, STDOUT_FILENO);
+        dup2(output, STDERR_FILENO);
     }
     for (const std::string& assignment : extraEnvironment) {
         const auto equals = assignment.find('=');
@@ -72,7 +72,8 @@ std::string readFirstLine(int readEnd, std::chrono::milliseconds timeout)
 
 // Starts a silent server that writes where to reach it to the file descriptor named in its
 // command (`{fd}`), and returns that first line; empty if none comes in time.
-std::string startServer(std::optional<ChildProcess>& server, std::vector<std::string> command)
+std::string startServer(std::optional<ChildProcess>& server, std::vector<std::string> command,
+                        const std::string& outputFile = "/dev/null")
 {
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0)
@@ -80,7 +81,7 @@ std::string startServer(std::optional<ChildProcess>& server, std::vector<std::st
     for (std::string& argument : command)
         if (const auto at = argument.find("{fd}"); at != std::string::npos)
             argument.replace(at, 4, std::to_string(pipeEnds[1]));
-    server.emplace(command, std::vector<std::string>{}, pipeEnds[1], true);
+    server.emplace(command, std::vector<std::string>{}, pipeEnds[1], true, outputFile);
     close(pipeEnds[1]);
     std::string line = readFirstLine(pipeEnds[0], 15s);
     close(pipeEnds[0]);
@@ -96,13 +97,13 @@ int recordXError(Display*, XErrorEvent*)
 } // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::vector<std::string>& extraEnvironment,
-                           int keptFileDescriptor, bool silent)
+                           int keptFileDescriptor, bool silent, const std::string& outputFile)
 {
     pid_ = fork();
     if (pid_ < 0)
         throw std::runtime_error("fork failed");
     if (pid_ == 0)
-        runInChild(command, extraEnvironment, keptFileDescriptor, silent);
+        runInChild(command, extraEnvironment, keptFileDescriptor, silent, outputFile);
     setpgid(pid_, pid_);
 }
 
@@ -143,11 +144,13 @@ SessionBus::SessionBus()
         throw std::runtime_error("dbus-daemon did not start");
 }
 
-VirtualDisplay::VirtualDisplay(int screenWidth, int screenHeight)
+VirtualDisplay::VirtualDisplay(int screenWidth, int screenHeight, const std::string& auditFile)
 {
     const std::string screenSize = std::to_string(screenWidth) + 'x' + std::to_string(screenHeight) + "x24";
-    const std::string number =
-        startServer(server_, {XVFB_PATH, "-displayfd", "{fd}", "-screen", "0", screenSize, "-nolisten", "tcp"});
+    std::vector<std::string> command{XVFB_PATH, "-displayfd", "{fd}", "-screen", "0", screenSize, "-nolisten", "tcp"};
+    if (!auditFile.empty())
+        command.insert(command.end(), {"-audit", "2"});
+    const std::string number = startServer(server_, command, auditFile.empty() ? "/dev/null" : auditFile);
     if (number.empty())
         throw std::runtime_error("Xvfb did not start");
     name_ = ":" + number;

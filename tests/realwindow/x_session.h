@@ -21,9 +21,9 @@ using namespace std::chrono_literals;
 class ChildProcess {
 public:
     // `extraEnvironment` holds "NAME=value" to set and "NAME" to unset. `keptFileDescriptor`
-    // stays open in the child; `silent` sends its output to /dev/null.
+    // stays open in the child; `silent` sends its output to `outputFile`, by default nowhere.
     ChildProcess(const std::vector<std::string>& command, const std::vector<std::string>& extraEnvironment,
-                 int keptFileDescriptor = -1, bool silent = false);
+                 int keptFileDescriptor = -1, bool silent = false, const std::string& outputFile = "/dev/null");
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -67,9 +67,11 @@ private:
 // Xvfb on a display number of its own choosing, with one screen of this size, and a session bus
 // for the programs on it; both stop when this object goes. The programs keep their data and
 // settings in folders of the display's own, never in the home folder of whoever runs the tests.
+// Xvfb resets, as Xorg does, whenever its last client leaves. Given `auditFile`, it writes there
+// a line as each client connects and as each leaves.
 class VirtualDisplay {
 public:
-    explicit VirtualDisplay(int screenWidth = 1600, int screenHeight = 1200);
+    explicit VirtualDisplay(int screenWidth = 1600, int screenHeight = 1200, const std::string& auditFile = {});
     const std::string& name() const { return name_; }
     // What a program needs to open its window here and use this display's bus: DISPLAY,
     // DBUS_SESSION_BUS_ADDRESS and Qt's X11 platform; the folders of its data and settings; and
