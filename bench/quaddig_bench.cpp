@@ -10,6 +10,7 @@
 #include "diagnosis/answer_diagnosis.h"
 #include "display/game_log.h"
 #include "session/game_screen.h"
+#include "session/game_session.h"
 #include "session/move_history.h"
 #include "display/palette.h"
 #include "strategy/partition.h"
@@ -155,6 +156,7 @@ void undoAnswer(benchmark::State& state, LongGameCase longGame)
                           benchmark::DoNotOptimize(game.canvas().takeDrawnArea());
                       });
     state.counters["history MB"] = double(game.history().memoryBytes()) / 1e6;
+    state.counters["bytes per answer"] = double(game.history().memoryBytes()) / longGame.answerCount;
 }
 
 void redoAnswer(benchmark::State& state, LongGameCase longGame)
@@ -165,6 +167,48 @@ void redoAnswer(benchmark::State& state, LongGameCase longGame)
                           game.history().redo({});
                           benchmark::DoNotOptimize(game.canvas().takeDrawnArea());
                       });
+}
+
+// The peak resident memory of this process so far, in megabytes: run a benchmark alone
+// (--benchmark_filter) for the peak of that benchmark.
+double peakResidentMegabytes()
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr)
+        return 0;
+    char line[256];
+    long kilobytes = 0;
+    while (std::fgets(line, sizeof line, status) != nullptr)
+        if (std::sscanf(line, "VmHWM: %ld kB", &kilobytes) == 1)
+            break;
+    std::fclose(status);
+    return double(kilobytes) / 1024;
+}
+
+// A game of Quaddig2 as long as a game file may be: 0000 answered 0:0 again and again, each answer
+// keeping the 6561 codes without a 0, and so painting two thirds of the board every time.
+GameRecord gameOfZeroesAnsweredNoneAt(int answerCount)
+{
+    GameRecord record;
+    record.customMode = true;
+    record.moves.assign(std::size_t(answerCount), GameMove{.kind = GameMove::Kind::answer, .guess = Code(0)});
+    record.openGuess = Code(0);
+    return record;
+}
+
+// Opening that game, as Open game and the command line open it: the game played again from its
+// record, its picture drawn once. Gives what the game in progress and its history keep per answer.
+void openLongGame(benchmark::State& state, int answerCount)
+{
+    const GameRecord record = gameOfZeroesAnsweredNoneAt(answerCount);
+    FixedSeedRandom random(measuredSeed);
+    const ProgramDescription program{"Quaddig2", rulesOf(Program::kodfeld2), palette::yellow};
+    ImageCanvas canvas(windowPictureSize, palette::silver);
+    GameSession session(program, random, canvas);
+    session.start();
+    timeEachIteration(state, [] {}, [&] { session.openGame(record); });
+    state.counters["bytes per answer"] = double(session.history().memoryBytes()) / answerCount;
+    state.counters["peak RSS MB"] = peakResidentMegabytes();
 }
 
 void paintTurnWithPainter(benchmark::State& state, const TurnCase& turnCase)
@@ -495,6 +539,12 @@ void registerBenchmarks()
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
+    for (const int answerCount : {1000, 5000, 50000})
+        benchmark::RegisterBenchmark(("open kodfeld2, " + std::to_string(answerCount) + " answers of 0000 0:0").c_str(),
+                                     openLongGame, answerCount)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     for (const LongGameCase longGame : {LongGameCase{1, 30}, LongGameCase{2, 30}, LongGameCase{1, 20000}}) {
         const std::string name = "kodfeld2, " + std::to_string(longGame.answerCount) + " answers"
             + (longGame.devicePixelRatio == 1 ? "" : " at 2x");

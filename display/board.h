@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "canvas_recording.h"
 
 #include "core/codes.h"
 
@@ -12,6 +13,7 @@ namespace quaddig {
 // of 8 pixels from (10, 10); the board covers pixels 10 to 809 both ways.
 Rect boardCell(int codeNumber);
 inline constexpr Rect boardArea{10, 10, 810, 810};
+inline constexpr CellGrid boardGrid{10, 10, 8, 100, 100};
 // The code number of the cell that holds the point (x, y), if any does.
 std::optional<int> codeAt(int x, int y);
 

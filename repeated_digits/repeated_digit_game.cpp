@@ -8,8 +8,11 @@ namespace {
 // Room for every first-turn result: four equal digits answered 0 bulls 0 cows keep 9^4 = 6561 codes.
 constexpr int listCapacity = 10000;
 
-// Appends to `kept` the codes of `codes` whose score against the guess equals the response.
-void keepMatching(std::span<const Code> codes, const GameState& state, CodeList& kept, int& keptCount)
+// Appends to `kept` the codes of `codes` whose score against the guess equals the response. Built
+// twice, for processors with and without a popcount instruction, and the one that fits is taken as
+// the program starts: counting bits is most of the scoring, and a game played again from its file
+// scores every code in play at every answer.
+__attribute__((target_clones("popcnt", "default"))) void keepMatching(std::span<const Code> codes, const GameState& state, CodeList& kept, int& keptCount)
 {
     const Score response{state.respBulls, state.respCows};
     const auto packed = packedCodes();

@@ -6,7 +6,9 @@
 #include "core/game.h"
 #include "record/game_record.h"
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -59,13 +61,15 @@ public:
     // bulls on that line become the answer, and the game goes on. Whether the line had an answer.
     bool changeAnswer(int line, Response response);
 
-    // For the history of moves: the record cut back to its first `moveCount` moves, giving the
-    // moves cut off; those moves put back; another game's record and start put back. The guess on
-    // screen is the one of the game's state: call followGuessOnScreen once the state is back.
-    std::vector<GameMove> cutRecordBack(std::size_t moveCount);
-    void appendToRecord(const std::vector<GameMove>& moves);
-    void restoreRecord(GameRecord record, GameState stateAtStart);
-    void followGuessOnScreen() { record_.openGuess = game_.state().guess; }
+    // For the history of moves: the game taken back to its first `moveCount` moves, its state and
+    // picture as they stood then and the picture drawn again; gives the moves taken back.
+    std::vector<GameMove> takeBackTo(std::size_t moveCount);
+    // Moves of the game in progress made again, each with the guess it answered, the last answered
+    // by `guessAfter`; drawn as they drew.
+    void playMoves(std::span<const GameMove> moves, Code guessAfter) { playMoves(moves, guessAfter, std::nullopt); }
+
+    // What the game in progress keeps: its record, its picture and the moments it can go back to.
+    std::size_t memoryBytes() const;
 
     // The path of a replay, apart from the clicks': the new-game sequence with its first guess set,
     // and an answer with the guess after it set, rather than drawn or picked.
@@ -73,17 +77,37 @@ public:
     void answerAsRecorded(Response response, std::optional<Code> nextGuess);
 
 private:
+    // A moment of the game to go back to, every so many moves: taking a move back plays the game
+    // again from the last moment before it, rather than keeping every move's state and drawing.
+    // The cells that the last answer of the game painted: how many, in which colour.
+    struct Painting {
+        int count = 0;
+        Colour brush;
+    };
+    struct Checkpoint {
+        std::size_t moveCount = 0;
+        SavedGameState state;
+        CanvasRecording::Mark picture;
+        std::optional<Painting> lastPainting;
+    };
+
     ShortText useRandomSecret(std::optional<ShortText> drawnSecret);
     // With `pickAfterLastAnswer` the guess after the last answer is picked as a click would pick
     // it, for a game whose answers have changed.
     void playAgain(const GameRecord& record, const GameState& start, bool pickAfterLastAnswer);
+    // With `pickAt`, the guess after the move of that index is picked as a click would pick it.
+    void playMoves(std::span<const GameMove> moves, Code guessAfter, std::optional<std::size_t> pickAt);
     void useRegularFont();
     void recordMove(GameMove move);
+    // After every move: a checkpoint when the game has reached the next one.
+    void keepCheckpoint();
 
     Game& game_;
     CanvasRecording picture_;
     GameRecord record_;
     GameState stateAtStart_;
+    std::vector<Checkpoint> checkpoints_;
+    std::optional<Painting> lastPainting_;
 };
 
 } // namespace quaddig

@@ -23,11 +23,13 @@ struct ControlsState {
     bool operator==(const ControlsState&) const = default;
 };
 
-// Every move of the session, to take back (undo) and give again (redo). Each move keeps the moment
-// just before it: the game's state, the controls, how far the picture and the game's record
-// reached. A move within a game is taken back by cutting the picture's record back there and
-// drawing it again; a move that started the picture anew (New game, a change of answer, an opened
-// game) by playing the game it replaced again from that game's start.
+// Every move of the session, to take back (undo) and give again (redo). Each move keeps what the
+// controls showed just before it and how far the game's record reached. A move within a game is
+// taken back by playing the game again from its last checkpoint before the move (the screen keeps
+// them), and given again by making the moves taken back once more; a move that started the
+// picture anew (New game, a change of answer, an opened game) by playing the game it replaced
+// again from that game's start. No move keeps a state or a drawing of its own: a history of
+// thousands of answers takes about a kilobyte each, most of it the screen's checkpoints.
 class MoveHistory {
 public:
     explicit MoveHistory(GameScreen& screen) : screen_(screen) {}
@@ -48,36 +50,30 @@ public:
     // Gives the move taken back last again, with the same guesses. Gives the controls to show.
     ControlsState redo(const ControlsState& controlsNow);
 
+    // What the history and the game it walks keep.
     std::size_t memoryBytes() const;
 
 private:
-    struct Moment {
-        SavedGameState state;
-        ControlsState controls;
-        std::size_t pictureLength = 0;
-        std::size_t recordLength = 0;
-    };
-    // A game that a move replaced: enough to play it again. Once a new start is taken back, the
-    // game to give back keeps its whole state too, since its lists were written from another start.
+    // A game that a move replaced: enough to play it again.
     struct ReplacedGame {
         GameRecord record;
         GameState stateAtStart;
-        std::optional<GameState> stateNow;
     };
     struct Step {
-        Moment before;
+        ControlsState controlsBefore;
+        std::size_t recordLength = 0;
         // For a move that started the picture anew.
         std::optional<ReplacedGame> replaced;
-        // Once taken back: the moment to give back, what the picture drew and the record kept up to
-        // it, and for a new start the game to give back.
-        std::optional<Moment> takenBack;
-        CanvasRecording::Operations drawingTakenBack;
+        // Once taken back: the controls to give back and, for a move within the game, the moves
+        // taken back with the guess after them; for a new start, the game to give back.
+        std::optional<ControlsState> controlsTakenBack;
         std::vector<GameMove> movesTakenBack;
+        Code guessAfter;
         std::optional<ReplacedGame> gameTakenBack;
     };
 
     void push(Step step);
-    Moment momentNow(const ControlsState& controls) const;
+    ReplacedGame gameNow() const { return {screen_.record(), screen_.stateAtStart()}; }
 
     GameScreen& screen_;
     std::vector<Step> steps_;

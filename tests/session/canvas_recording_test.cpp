@@ -1,6 +1,7 @@
 #include "display/canvas_recording.h"
 
 #include "session/game_screen.h"
+#include "display/board.h"
 #include "display/palette.h"
 #include "display/raster_canvas.h"
 #include "repeated_digits/repeated_digit_game.h"
@@ -69,20 +70,31 @@ TEST_F(Recording, ANewGameStartsTheRecordOver)
     EXPECT_TRUE(samePicture(canvas, fresh));
 }
 
-TEST_F(Recording, WhatIsCutBackAndAppendedAgainDrawsTheSamePicture)
+TEST_F(Recording, GoingBackToAMarkDrawsThePictureAsItStoodThen)
 {
     CanvasRecording& picture = screen.picture();
-    const std::size_t fullLength = picture.length();
-    const auto before = picture.texts();
-    const CanvasRecording::Operations cut = picture.cutBack(fullLength / 2);
-    EXPECT_EQ(picture.length(), fullLength / 2);
-    picture.append(cut);
-    EXPECT_EQ(picture.length(), fullLength);
-    ASSERT_EQ(picture.texts().size(), before.size());
-    for (std::size_t index = 0; index < before.size(); ++index)
-        EXPECT_EQ(picture.texts()[index].text, before[index].text);
+    const CanvasRecording::Mark mark = picture.mark();
+    RasterCanvas atMark(1100, 1100, palette::silver);
+    picture.replayOnto(atMark);
+    screen.answer({0, 0});
+    screen.victory();
+    picture.goBackTo(mark);
     RasterCanvas fresh(1100, 1100, palette::silver);
     picture.replayOnto(fresh);
+    EXPECT_TRUE(samePicture(atMark, fresh));
+    EXPECT_EQ(textsOf(fresh.texts()), textsOf(atMark.texts()));
+    EXPECT_EQ(picture.texts().size(), atMark.texts().size());
+    EXPECT_EQ(fresh.brush(), atMark.brush());
+}
+
+TEST_F(Recording, CellsPaintedAgainAndAgainKeepOnlyTheirLastPaint)
+{
+    const std::size_t bytesBefore = screen.picture().memoryBytes();
+    for (int repaint = 0; repaint < 100; ++repaint)
+        paintCodeSet(screen.picture(), CodeSet::anyDigits);
+    EXPECT_LT(screen.picture().memoryBytes(), bytesBefore + 100 * 200);
+    RasterCanvas fresh(1100, 1100, palette::silver);
+    screen.picture().replayOnto(fresh);
     EXPECT_TRUE(samePicture(canvas, fresh));
 }
 

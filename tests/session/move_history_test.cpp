@@ -201,6 +201,52 @@ TEST_P(History, AnswersKeepTheGuessTheyAnsweredAndTheirLine)
     EXPECT_EQ(answers[1].guess, secondGuess);
 }
 
+// Past the moves between two of the game's checkpoints, each undo plays the game again from the
+// checkpoint before it: every moment comes back all the same, and so does every move given again.
+TEST_P(History, UndoAndRedoGiveBackEveryMomentOfAGameLongerThanItsCheckpoints)
+{
+    const Response answers[] = {{0, 1}, {1, 0}, {0, 0}, {0, 2}, {1, 1}, {2, 0}};
+    std::vector<Seen> moments{seen()};
+    for (int move = 0; move < 150; ++move) {
+        if (move % 37 == 36)
+            drawRandomSecret();
+        else if (move % 23 == 22)
+            toggleCustomMode();
+        else if (move % 41 == 40)
+            victory();
+        else
+            answer(answers[move % 6]);
+        moments.push_back(seen());
+    }
+    for (auto moment = moments.rbegin() + 1; moment != moments.rend(); ++moment) {
+        undo();
+        ASSERT_TRUE(seen() == *moment) << "undo back to moment " << moments.rend() - moment - 1;
+    }
+    for (auto moment = moments.begin() + 1; moment != moments.end(); ++moment) {
+        redo();
+        ASSERT_TRUE(seen() == *moment) << "redo to moment " << moment - moments.begin();
+    }
+}
+
+// What a game keeps grows with what the player sees, not with every cell painted: 0000 answered
+// 0:0 again and again keeps the 6561 codes without a 0, and paints them at every answer.
+TEST_P(History, AGameOfThousandsOfAnswersKeepsLessThanTwoKilobytesAnAnswer)
+{
+    constexpr int answerCount = 3000;
+    GameRecord record;
+    record.customMode = true;
+    record.moves.assign(answerCount, GameMove{.kind = GameMove::Kind::answer, .guess = Code(0)});
+    record.openGuess = Code(0);
+    if (GetParam()->codeSet == CodeSet::distinctDigits)
+        for (GameMove& move : record.moves)
+            move.guess = Code(123);
+    session.openGame(record);
+    ASSERT_EQ(session.screen().record().moves.size(), std::size_t(answerCount));
+    EXPECT_LT(session.history().memoryBytes(), std::size_t(answerCount) * 2048);
+    session.undo();
+    EXPECT_LT(session.history().memoryBytes(), std::size_t(answerCount) * 2048);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPrograms, History, ::testing::Values(&distinctDigitRules(), &repeatedDigitRules()),
                          [](const auto& info) { return info.index == 0 ? "Quaddig" : "Quaddig2"; });
 
