@@ -38,6 +38,22 @@ std::string_view viewOf(const QByteArray& bytes)
     return {bytes.constData(), std::size_t(bytes.size())};
 }
 
+// What a reader of games needs of a clipboard's bytes: as far as one byte past the largest game,
+// which the reader refuses as too large without looking further.
+std::string_view boundedViewOf(const QByteArray& bytes)
+{
+    return viewOf(bytes).substr(0, maxGameFileBytes + 1);
+}
+
+// The clipboard's plain text in UTF-8 as far as the largest game and a character more: a text of
+// more characters than a game has bytes is larger than a game in any encoding, and only its
+// beginning is converted.
+QByteArray boundedPlainText(const QMimeData& data)
+{
+    const QString text = data.text();
+    return QStringView(text).left(qsizetype(maxGameFileBytes) + 1).toUtf8();
+}
+
 GameOpening openingOf(GameFileReading reading, const QString& source)
 {
     if (auto* record = std::get_if<GameRecord>(&reading))
@@ -119,13 +135,13 @@ GameOpening gameOnClipboard(const ProgramDescription& description, std::span<con
     const QByteArray gameFile = data != nullptr ? data->data(mimeType) : QByteArray();
     std::optional<GameFileReading> fromGameFile;
     if (data != nullptr && data->hasFormat(mimeType)) {
-        fromGameFile = readGameFile(viewOf(gameFile), program);
+        fromGameFile = readGameFile(boundedViewOf(gameFile), program);
         if (std::holds_alternative<GameRecord>(*fromGameFile))
             return openingOf(std::move(*fromGameFile), source);
     }
-    const QByteArray text = data != nullptr ? data->text().toUtf8() : QByteArray();
+    const QByteArray text = data != nullptr ? boundedPlainText(*data) : QByteArray();
     GameFileReading fromText = readPastedGame(viewOf(text), program, withEnglishTitles(translatedTitles));
-    if (fromGameFile && std::holds_alternative<GameFileError>(fromText) && looksLikeGameFile(viewOf(gameFile)))
+    if (fromGameFile && std::holds_alternative<GameFileError>(fromText) && looksLikeGameFile(boundedViewOf(gameFile)))
         return openingOf(std::move(*fromGameFile), source);
     return openingOf(std::move(fromText), source);
 }

@@ -186,6 +186,9 @@ TEST_P(SavedGames, PasteGameReadsTheCopiedLogAsPlainText)
          QStringLiteral("the clipboard: line 1: no answer at the end of the line, where custom mode writes it")},
         {"NeitherGameFileNorLog", {}, QStringLiteral("5071"),
          QStringLiteral("the clipboard: line 1: not the log of a game")},
+        {"TextLargerThanAGame", {}, log.repeated(1 << 16), QStringLiteral("the clipboard: it is larger than 1 MiB")},
+        {"GameFileLargerThanAGame", newerGameFile.repeated(1 << 16), QStringLiteral("5071"),
+         QStringLiteral("the clipboard: it is larger than 1 MiB")},
     };
     Session pasted(*GetParam());
     pasted.answer(2);
