@@ -7,6 +7,7 @@
 
 #include "strategy/turn_analysis.h"
 #include "core/game.h"
+#include "core/responses.h"
 #include "diagnosis/answer_diagnosis.h"
 #include "display/game_log.h"
 #include "session/game_screen.h"
@@ -31,6 +32,7 @@
 #include <cstdio>
 #include <ctime>
 #include <map>
+#include <random>
 #include <optional>
 #include <string>
 
@@ -209,6 +211,43 @@ void openLongGame(benchmark::State& state, int answerCount)
     timeEachIteration(state, [] {}, [&] { session.openGame(record); });
     state.counters["bytes per answer"] = double(session.history().memoryBytes()) / answerCount;
     state.counters["peak RSS MB"] = peakResidentMegabytes();
+}
+
+// Random play, as a player clicking anywhere would play: each move one of the thirteen answers,
+// four bulls, New game, Random, the toggle, undo or redo, drawn from a fixed seed. Gives what the
+// session keeps at the end, per move.
+void playRandomly(benchmark::State& state, int moveCount)
+{
+    FixedSeedRandom random(measuredSeed);
+    const ProgramDescription program{"Quaddig2", rulesOf(Program::kodfeld2), palette::yellow};
+    ImageCanvas canvas(windowPictureSize, palette::silver);
+    GameSession session(program, random, canvas);
+    session.start();
+    std::mt19937_64 clicks(measuredSeed);
+    // The thirteen answers; the fourteenth button is four bulls.
+    const auto answers = std::span(responsesInButtonOrder).first(13);
+    timeEachIteration(state, [] {},
+                      [&] {
+                          for (int move = 0; move < moveCount; ++move) {
+                              const auto click = std::uniform_int_distribution<std::size_t>(0, answers.size() + 5)(clicks);
+                              if (click < answers.size())
+                                  session.answer(answers[click]);
+                              else if (click == answers.size())
+                                  session.newGame();
+                              else if (click == answers.size() + 1)
+                                  session.drawRandomSecret();
+                              else if (click == answers.size() + 2)
+                                  session.toggleCustomMode();
+                              else if (click == answers.size() + 3)
+                                  session.victory();
+                              else if (click == answers.size() + 4)
+                                  session.undo();
+                              else
+                                  session.redo();
+                          }
+                      });
+    state.counters["bytes per move"] = double(session.history().memoryBytes()) / moveCount;
+    state.counters["history MB"] = double(session.history().memoryBytes()) / 1e6;
 }
 
 void paintTurnWithPainter(benchmark::State& state, const TurnCase& turnCase)
@@ -520,8 +559,10 @@ void registerBenchmarks()
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
     const auto registerWithinAFrame = [](const std::string& name, auto measure, auto argument) {
-        benchmark::RegisterBenchmark(name.c_str(), measure, argument)->UseManualTime()->Unit(benchmark::kMicrosecond);
         framePaths.push_back(name);
+        return benchmark::RegisterBenchmark(name.c_str(), measure, argument)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
     };
     registerWithinAFrame("turn+paint at 2x " + std::string(measuredTurns.front().name), paintTurnAtDoubleDensity,
                          measuredTurns.front());
@@ -539,6 +580,10 @@ void registerBenchmarks()
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("random play kodfeld2, 20000 moves", playRandomly, 20000)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     for (const int answerCount : {1000, 5000, 50000})
         benchmark::RegisterBenchmark(("open kodfeld2, " + std::to_string(answerCount) + " answers of 0000 0:0").c_str(),
                                      openLongGame, answerCount)
@@ -548,8 +593,10 @@ void registerBenchmarks()
     for (const LongGameCase longGame : {LongGameCase{1, 30}, LongGameCase{2, 30}, LongGameCase{1, 20000}}) {
         const std::string name = "kodfeld2, " + std::to_string(longGame.answerCount) + " answers"
             + (longGame.devicePixelRatio == 1 ? "" : " at 2x");
-        registerWithinAFrame("undo " + name, undoAnswer, longGame);
-        registerWithinAFrame("redo " + name, redoAnswer, longGame);
+        // A fixed count: redo gives one move again in microseconds, and the undo before each, which
+        // is not timed, takes far longer; left to itself the benchmark would run for minutes.
+        registerWithinAFrame("undo " + name, undoAnswer, longGame)->Iterations(500);
+        registerWithinAFrame("redo " + name, redoAnswer, longGame)->Iterations(500);
     }
 }
 

@@ -15,9 +15,13 @@ Game::Game(const GameRules& rules, RandomSource& random)
         random_.seedFromClock();
 }
 
-SavedGameState::SavedGameState(const GameState& state) : withoutLists_(0)
+SavedGameState::SavedGameState(const GameState& state)
+    : SavedGameState(state, std::max(state.candidateCount, state.survivorCount))
 {
-    const int slotsThatMayChange = std::max(state.candidateCount, state.survivorCount);
+}
+
+SavedGameState::SavedGameState(const GameState& state, int slotsThatMayChange) : withoutLists_(0)
+{
     const auto candidates = state.candidateList.firstSlots(slotsThatMayChange);
     const auto survivors = state.survivorList.firstSlots(slotsThatMayChange);
     candidateSlots_.assign(candidates.begin(), candidates.end());

@@ -63,6 +63,9 @@ struct LogEntry {
 class SavedGameState {
 public:
     explicit SavedGameState(const GameState& state);
+    // The state with only its lists' first `slotsThatMayChange` slots: for a state that is put
+    // back into the lists of a later moment when no move since has written past those slots.
+    SavedGameState(const GameState& state, int slotsThatMayChange);
     // Puts the state back into `state`, whose lists are those of a later moment of the same game.
     void restoreInto(GameState& state) const;
     std::size_t memoryBytes() const;

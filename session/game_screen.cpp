@@ -54,6 +54,7 @@ void GameScreen::startAsRecorded(std::optional<Code> firstGuess)
     record_ = {stateAtStart_.secret, stateAtStart_.customMode, {}, state.guess, stateAtStart_.pendingNote, {}};
     checkpoints_.clear();
     lastPainting_.reset();
+    slotsWritten_ = 0;
     keepCheckpoint();
 }
 
@@ -90,6 +91,8 @@ void GameScreen::answerAsRecorded(Response response, std::optional<Code> nextGue
     const LogEntry entry = game_.answer(response, nextGuess);
     record_.openGuess = game_.state().guess;
     const GameState& state = game_.state();
+    // A turn writes the lists' slots up to the counts it leaves, and never more than the first turn.
+    slotsWritten_ = std::max({slotsWritten_, state.candidateCount, state.survivorCount});
     turnColour(picture_, state.turnIndex - 1);
     // After every turn candidateList holds the codes kept in slots 1 to survivorCount. After the
     // first, they are some of the codes that the answer before kept, and as many only when they

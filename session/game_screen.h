@@ -68,6 +68,10 @@ public:
     // by `guessAfter`; drawn as they drew.
     void playMoves(std::span<const GameMove> moves, Code guessAfter) { playMoves(moves, guessAfter, std::nullopt); }
 
+    // How many of the lists' first slots the game in progress has written at most since it
+    // started: past them, the lists are as they were at its start.
+    int slotsWritten() const { return slotsWritten_; }
+
     // What the game in progress keeps: its record, its picture and the moments it can go back to.
     std::size_t memoryBytes() const;
 
@@ -108,6 +112,7 @@ private:
     GameState stateAtStart_;
     std::vector<Checkpoint> checkpoints_;
     std::optional<Painting> lastPainting_;
+    int slotsWritten_ = 0;
 };
 
 } // namespace quaddig

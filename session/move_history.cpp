@@ -9,7 +9,7 @@ void MoveHistory::beforeMove(const ControlsState& controls)
 
 void MoveHistory::beforeRestart(const ControlsState& controls)
 {
-    push({.controlsBefore = controls, .recordLength = screen_.record().moves.size(), .replaced = gameNow()});
+    push({.controlsBefore = controls, .recordLength = screen_.record().moves.size(), .replaced = gameNow(0)});
 }
 
 void MoveHistory::push(Step step)
@@ -31,9 +31,9 @@ ControlsState MoveHistory::undo(const ControlsState& controlsNow)
     Step& step = steps_[--done_];
     step.controlsTakenBack = controlsNow;
     if (step.replaced) {
-        step.gameTakenBack = gameNow();
+        step.gameTakenBack = gameNow(step.replaced->slotsWritten);
         // The replaced game drew its picture from the moves alone: playing them again draws it again.
-        screen_.replay(step.replaced->record, step.replaced->stateAtStart);
+        playAgain(*step.replaced);
         step.replaced.reset();
     } else {
         step.guessAfter = screen_.record().openGuess;
@@ -48,8 +48,8 @@ ControlsState MoveHistory::redo(const ControlsState& controlsNow)
         return controlsNow;
     Step& step = steps_[done_++];
     if (step.gameTakenBack) {
-        step.replaced = gameNow();
-        screen_.replay(step.gameTakenBack->record, step.gameTakenBack->stateAtStart);
+        step.replaced = gameNow(step.gameTakenBack->slotsWritten);
+        playAgain(*step.gameTakenBack);
         step.gameTakenBack.reset();
     } else {
         screen_.playMoves(step.movesTakenBack, step.guessAfter);
@@ -60,13 +60,20 @@ ControlsState MoveHistory::redo(const ControlsState& controlsNow)
     return controls;
 }
 
+// The game's start is put back into the start of the game in progress.
+void MoveHistory::playAgain(const ReplacedGame& game)
+{
+    GameState start = screen_.stateAtStart();
+    game.stateAtStart.restoreInto(start);
+    screen_.replay(game.record, start);
+}
+
 std::size_t MoveHistory::memoryBytes() const
 {
-    const auto gameBytes = [](const std::optional<ReplacedGame>& game) {
+    const auto gameBytes = [](const std::unique_ptr<ReplacedGame>& game) {
         if (!game)
             return std::size_t(0);
-        const std::size_t lists = 2 * std::size_t(game->stateAtStart.candidateList.capacity()) * sizeof(Code);
-        return game->record.moves.capacity() * sizeof(GameMove) + lists;
+        return sizeof(ReplacedGame) + game->record.moves.capacity() * sizeof(GameMove) + game->stateAtStart.memoryBytes();
     };
     std::size_t bytes = steps_.capacity() * sizeof(Step) + screen_.memoryBytes();
     for (const Step& step : steps_)

@@ -6,7 +6,9 @@
 #include "core/game.h"
 #include "record/game_record.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,26 +56,36 @@ public:
     std::size_t memoryBytes() const;
 
 private:
-    // A game that a move replaced: enough to play it again.
+    // A game that a move replaced, or that was taken back: enough to play it again. Its start
+    // keeps only the first slots of its lists, as many as it and the game that took its place
+    // wrote: every other slot stands alike in the lists of both games' starts and ends.
     struct ReplacedGame {
         GameRecord record;
-        GameState stateAtStart;
+        SavedGameState stateAtStart;
+        int slotsWritten = 0;
     };
     struct Step {
         ControlsState controlsBefore;
         std::size_t recordLength = 0;
-        // For a move that started the picture anew.
-        std::optional<ReplacedGame> replaced;
+        // For a move that started the picture anew; held apart, as most moves have none.
+        std::unique_ptr<ReplacedGame> replaced;
         // Once taken back: the controls to give back and, for a move within the game, the moves
         // taken back with the guess after them; for a new start, the game to give back.
         std::optional<ControlsState> controlsTakenBack;
         std::vector<GameMove> movesTakenBack;
         Code guessAfter;
-        std::optional<ReplacedGame> gameTakenBack;
+        std::unique_ptr<ReplacedGame> gameTakenBack;
     };
 
     void push(Step step);
-    ReplacedGame gameNow() const { return {screen_.record(), screen_.stateAtStart()}; }
+    // The game in progress, with the slots that it and the game before it wrote.
+    std::unique_ptr<ReplacedGame> gameNow(int slotsWrittenBefore) const
+    {
+        const int slotCount = std::max(screen_.slotsWritten(), slotsWrittenBefore);
+        return std::make_unique<ReplacedGame>(
+            ReplacedGame{screen_.record(), SavedGameState(screen_.stateAtStart(), slotCount), slotCount});
+    }
+    void playAgain(const ReplacedGame& game);
 
     GameScreen& screen_;
     std::vector<Step> steps_;

@@ -202,13 +202,18 @@ TEST_P(History, AnswersKeepTheGuessTheyAnsweredAndTheirLine)
 }
 
 // Past the moves between two of the game's checkpoints, each undo plays the game again from the
-// checkpoint before it: every moment comes back all the same, and so does every move given again.
+// checkpoint before it: every moment comes back all the same, and so does every move given again,
+// across a new game and a change of answer.
 TEST_P(History, UndoAndRedoGiveBackEveryMomentOfAGameLongerThanItsCheckpoints)
 {
     const Response answers[] = {{0, 1}, {1, 0}, {0, 0}, {0, 2}, {1, 1}, {2, 0}};
     std::vector<Seen> moments{seen()};
     for (int move = 0; move < 150; ++move) {
-        if (move % 37 == 36)
+        if (move == 100)
+            newGame();
+        else if (move == 140)
+            changeAnswer(1, {1, 2});
+        else if (move % 37 == 36)
             drawRandomSecret();
         else if (move % 23 == 22)
             toggleCustomMode();
