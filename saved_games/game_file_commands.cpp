@@ -1,5 +1,7 @@
 #include "game_file_commands.h"
 
+#include "x11_clipboard.h"
+
 #include "strategy/strategies.h"
 
 #include <QApplication>
@@ -45,11 +47,35 @@ std::string_view boundedViewOf(const QByteArray& bytes)
     return viewOf(bytes).substr(0, maxGameFileBytes + 1);
 }
 
+// Whether another program's clipboard holds more under `target` than the largest game, asked before
+// Qt fetches it: then it is not fetched.
+bool largerThanAGameOnX11(const char* target)
+{
+    const std::optional<std::size_t> size = x11ClipboardSize(target);
+    return size && *size > maxGameFileBytes;
+}
+
+// What the readers take for a clipboard too large to fetch: as many bytes as they refuse.
+QByteArray standInForTooLarge()
+{
+    return QByteArray(qsizetype(maxGameFileBytes) + 1, ' ');
+}
+
+// The clipboard's game file, as far as a reader needs it.
+QByteArray gameFileOnClipboard(const QMimeData& data, const QString& mimeType)
+{
+    if (!data.hasFormat(mimeType))
+        return {};
+    return largerThanAGameOnX11(gameMimeType) ? standInForTooLarge() : data.data(mimeType);
+}
+
 // The clipboard's plain text in UTF-8 as far as the largest game and a character more: a text of
 // more characters than a game has bytes is larger than a game in any encoding, and only its
 // beginning is converted.
 QByteArray boundedPlainText(const QMimeData& data)
 {
+    if (data.hasText() && largerThanAGameOnX11("UTF8_STRING"))
+        return standInForTooLarge();
     const QString text = data.text();
     return QStringView(text).left(qsizetype(maxGameFileBytes) + 1).toUtf8();
 }
@@ -132,7 +158,7 @@ GameOpening gameOnClipboard(const ProgramDescription& description, std::span<con
     const QMimeData* data = QApplication::clipboard()->mimeData();
     const QString source = QStringLiteral("the clipboard");
     const QString mimeType = QString::fromLatin1(gameMimeType);
-    const QByteArray gameFile = data != nullptr ? data->data(mimeType) : QByteArray();
+    const QByteArray gameFile = data != nullptr ? gameFileOnClipboard(*data, mimeType) : QByteArray();
     std::optional<GameFileReading> fromGameFile;
     if (data != nullptr && data->hasFormat(mimeType)) {
         fromGameFile = readGameFile(boundedViewOf(gameFile), program);
