@@ -51,7 +51,7 @@ public:
     void victory();
 
     // Plays `record` again from `start`, the state just before its first guess, through the moves
-    // above with every guess set as recorded.
+    // above with every guess set as recorded; its picture is drawn once, at the end.
     void replay(const GameRecord& record, const GameState& start) { playAgain(record, start, false); }
     // The state from which a game of `record` starts: the present one with the record's secret
     // and mode, as New game leaves it.
