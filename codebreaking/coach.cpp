@@ -22,7 +22,8 @@ unsigned digitsHeld(Code code)
 std::string_view coachPartName(CoachPart part)
 {
     static constexpr std::string_view names[] = {"codesThatFit", "cannotBeTheCode", "hints",
-                                                 "digitNotes",   "provedDigits",    "liveReview"};
+                                                 "digitNotes",   "provedDigits",    "liveReview",
+                                                 "fittingOnBoard"};
     return names[std::size_t(part)];
 }
 

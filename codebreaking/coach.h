@@ -21,16 +21,18 @@ enum class CoachPart {
     digitNotes,
     provedDigits,
     liveReview,
+    fittingOnBoard,
 };
 inline constexpr std::array everyCoachPart{CoachPart::codesThatFit, CoachPart::cannotBeTheCode, CoachPart::hints,
-                                           CoachPart::digitNotes,   CoachPart::provedDigits,    CoachPart::liveReview};
+                                           CoachPart::digitNotes,   CoachPart::provedDigits,    CoachPart::liveReview,
+                                           CoachPart::fittingOnBoard};
 
 // The part's name where the player's choices are kept: "codesThatFit", "cannotBeTheCode"...
 std::string_view coachPartName(CoachPart part);
 
 // On at first, what tells nothing of the code unasked: a typed code that the scores rule out, the
-// hint's button and the player's own notes. The codes that fit would name the code once it is the
-// only one, and the proofs and the live review tell what the player may rather work out.
+// hint's button and the player's own notes. The codes that fit, counted or on the board, would name
+// the code once it is the only one, and the proofs and the live review tell what the player may rather work out.
 constexpr bool coachPartOnAtFirst(CoachPart part)
 {
     return part == CoachPart::cannotBeTheCode || part == CoachPart::hints || part == CoachPart::digitNotes;

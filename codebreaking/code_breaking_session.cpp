@@ -11,7 +11,8 @@ namespace quaddig {
 
 CodeBreakingSession::CodeBreakingSession(CodeSet set, std::string title, RandomSource& random,
                                          CoachPreferences& preferences, const Clock& clock)
-    : set_(set), title_(std::move(title)), game_(set, random), preferences_(preferences), clock_(clock), review_(set)
+    : set_(set), title_(std::move(title)), game_(set, random), preferences_(preferences), clock_(clock), review_(set),
+      board_(set)
 {
     for (CoachPart part : everyCoachPart)
         coachParts_[std::size_t(part)] = preferences_.remembered(part).value_or(coachPartOnAtFirst(part));
@@ -34,6 +35,7 @@ void CodeBreakingSession::guessTyped()
     if (refusalStands_)
         return afterChange();
     typed_.clear();
+    boardStep_.reset();
     afterMove(wasOver);
 }
 
@@ -70,6 +72,7 @@ void CodeBreakingSession::startGame(std::optional<Code> code)
     statisticsProblem_.reset();
     refusalStands_ = false;
     todaysCodeOf_.reset();
+    boardStep_.reset();
     if (code) {
         game_.newCode(*code);
         todaysCodeOf_ = clock_.today();
@@ -92,6 +95,20 @@ void CodeBreakingSession::setCoachPart(CoachPart part, bool on)
     coachParts_[std::size_t(part)] = on;
     preferences_.remember(part, on);
     afterChange();
+}
+
+void CodeBreakingSession::showBoardAfter(int guesses)
+{
+    if (!canStepBoard())
+        return;
+    const int shown = std::clamp(guesses, 0, game_.guessCount());
+    boardStep_ = shown == game_.guessCount() ? std::nullopt : std::optional(shown);
+    afterChange();
+}
+
+int CodeBreakingSession::boardGuessesShown() const
+{
+    return canStepBoard() ? boardStep_.value_or(game_.guessCount()) : game_.guessCount();
 }
 
 void CodeBreakingSession::reviewWorkedOut(ReviewResult result)
@@ -212,6 +229,7 @@ void CodeBreakingSession::recordEndedGame()
 
 void CodeBreakingSession::tellListeners()
 {
+    board_.follow(game_.guesses());
     if (reviewWanted())
         review_.follow(game_.guesses());
     for (const std::function<void()>& listener : listeners_)

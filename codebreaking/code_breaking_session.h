@@ -2,6 +2,7 @@
 
 #include "coach.h"
 #include "code_breaking_game.h"
+#include "guess_board.h"
 #include "review_schedule.h"
 #include "session_services.h"
 
@@ -56,6 +57,9 @@ public:
     void todaysCode();
     void moveNoteOn(int digit);
     void setCoachPart(CoachPart part, bool on);
+    // The board steps back or on to the codes that fit after the first `guesses` guesses, while it
+    // can step.
+    void showBoardAfter(int guesses);
     // The result of the review's work that reviewWork() handed out.
     void reviewWorkedOut(ReviewResult result);
 
@@ -91,6 +95,17 @@ public:
     const DigitNotes& digitNotes() const { return digitNotes_; }
     // What the scores prove of each digit, when the coach shows it; all open otherwise.
     std::array<DigitProof, 10> digitProofsShown() const;
+
+    // The player's board: every code of the game, and what each guess ruled out.
+    const GuessBoard& board() const { return board_; }
+    // The board paints the codes that fit after each guess: once the game is over, or while the
+    // coach's part asks for it.
+    bool boardShowsFitting() const { return game_.over() || coachPartOn(CoachPart::fittingOnBoard); }
+    // The player can step the board through the guesses: it shows the codes that fit, and there
+    // is a guess.
+    bool canStepBoard() const { return boardShowsFitting() && game_.guessCount() > 0; }
+    // The guesses whose codes that fit the board shows: every guess, until the player steps back.
+    int boardGuessesShown() const;
 
     // The review shows: it is over, or the player asked for a live one, and there is a guess.
     bool reviewShown() const;
@@ -138,6 +153,9 @@ private:
     bool keptAGame_ = false;
     std::optional<std::string> keepingProblem_;
     ReviewSchedule review_;
+    GuessBoard board_;
+    // The guesses the player stepped the board back to; nothing while it follows the newest.
+    std::optional<int> boardStep_;
     std::vector<std::function<void()>> listeners_;
 };
 

@@ -106,7 +106,7 @@ void GameReview::review(const ScoredGuess& scored)
 std::string closingLine(const PerfectPlayComparison& comparison, const ReviewTexts& texts)
 {
     return fillPattern(comparison.found ? texts.found : texts.notFound,
-                       {texts.guesses(comparison.guessesTaken), twoDecimals(comparison.perfectPlayAverage),
+                       {texts.guesses(comparison.guessesTaken), texts.figure(comparison.perfectPlayAverage),
                         comparison.source == FigureSource::exact ? texts.proved : texts.estimated});
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/text_pattern.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -48,6 +49,9 @@ struct PerfectPlayComparison {
     FigureSource source = FigureSource::exact;
 };
 
+// A figure with two decimals, "0.00", whatever the locale.
+std::string twoDecimals(double figure);
+
 // The closing line's words, English unless the window gives them in the player's language.
 struct ReviewTexts {
     // The guesses taken as %1, perfect play's average as %2, and how it is known as %3.
@@ -56,6 +60,8 @@ struct ReviewTexts {
     std::string proved = " (proved)";
     std::string estimated = " (the mean strategy's figure, not proved)";
     CountedPhrase guesses = englishCount("guess", "guesses");
+    // A figure with two decimals, as the player's language writes it: "4.80", "4,80".
+    std::function<std::string(double)> figure = twoDecimals;
 };
 
 // The review of a game, one row a guess. Its work calls follow() with the game's guesses after
@@ -93,7 +99,5 @@ private:
 // (proved)."
 std::string closingLine(const PerfectPlayComparison& comparison, const ReviewTexts& texts = {});
 
-// A figure with two decimals, "0.00", whatever the locale.
-std::string twoDecimals(double figure);
 
 } // namespace quaddig

@@ -34,7 +34,7 @@
 <context>
     <name>CodeBreakingWindow</name>
     <message numerus="yes">
-        <location filename="../window/code_breaking_texts.cpp" line="+15"/>
+        <location filename="../window/code_breaking_texts.cpp" line="+17"/>
         <source>%n guess(es)</source>
         <translation>
             <numerusform>%n guess</numerusform>
@@ -50,7 +50,16 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../window/code_breaking_window.cpp" line="+285"/>
+        <location line="+40"/>
+        <source>%Ln code(s) fit</source>
+        <comment>on the board</comment>
+        <translation>
+            <numerusform>%Ln code fits</numerusform>
+            <numerusform>%Ln codes fit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../window/code_breaking_window.cpp" line="+410"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
             <numerusform>%Ln code fits the scores.</numerusform>
@@ -169,6 +178,25 @@
         <translation>
             <numerusform>%n digit</numerusform>
             <numerusform>%n digits</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Strategies</name>
+    <message numerus="yes">
+        <location filename="../window/strategy_chart.cpp" line="+122"/>
+        <source>%n guess(es)</source>
+        <translation>
+            <numerusform>%n guess</numerusform>
+            <numerusform>%n guesses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n game(s)</source>
+        <translation>
+            <numerusform>%n game</numerusform>
+            <numerusform>%n games</numerusform>
         </translation>
     </message>
 </context>

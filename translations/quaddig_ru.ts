@@ -196,7 +196,7 @@
 <context>
     <name>CodeBreakingWindow</name>
     <message numerus="yes">
-        <location filename="../window/code_breaking_texts.cpp" line="+15"/>
+        <location filename="../window/code_breaking_texts.cpp" line="+17"/>
         <source>%n guess(es)</source>
         <translation>
             <numerusform>%n догадка</numerusform>
@@ -281,42 +281,72 @@
         <translation> (по стратегии «Меньше всего догадок в среднем», не доказано)</translation>
     </message>
     <message>
-        <location filename="../window/code_breaking_window.cpp" line="+44"/>
+        <location line="+17"/>
+        <source>%1 is not a code of this game</source>
+        <comment>a code on the board</comment>
+        <translation>%1 — не код этой игры</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 fits the scores of %2</source>
+        <comment>a code on the board, the guesses</comment>
+        <translation>%1 подходит к ответам: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 was ruled out by guess %2 (%3, %4)</source>
+        <comment>a code on the board, the guess&apos;s number, the guess, its score</comment>
+        <translation>%1 исключён догадкой %2 (%3, %4)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%Ln code(s) fit</source>
+        <comment>on the board</comment>
+        <translation>
+            <numerusform>Подходит %Ln код</numerusform>
+            <numerusform>Подходят %Ln кода</numerusform>
+            <numerusform>Подходят %Ln кодов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../window/code_breaking_window.cpp" line="+80"/>
         <source>Guess my code: %1</source>
         <translation>Угадайте мой код: %1</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+68"/>
+        <location line="+11"/>
         <source>No.</source>
         <translation>№</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location filename="../window/game_review_panel.cpp" line="+36"/>
-        <location line="+100"/>
+        <location line="-11"/>
+        <location filename="../window/game_review_panel.cpp" line="+38"/>
+        <location line="+113"/>
         <source>Guess</source>
         <translation>Догадка</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../window/game_review_panel.cpp" line="-100"/>
+        <location filename="../window/game_review_panel.cpp" line="-113"/>
         <source>Score</source>
         <translation>Ответ</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../window/game_review_panel.cpp" line="+105"/>
+        <location line="+11"/>
+        <location filename="../window/game_review_panel.cpp" line="+118"/>
         <source>Codes that fit</source>
         <translation>Подходящих кодов</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../window/game_review_panel.cpp" line="-23"/>
+        <location line="-7"/>
+        <location filename="../window/game_review_panel.cpp" line="-26"/>
         <source>Your guesses</source>
         <translation>Ваши догадки</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+25"/>
         <source>Coach</source>
         <translation>Тренер</translation>
     </message>
@@ -351,7 +381,12 @@
         <translation>Разбор по ходу игры</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+1"/>
+        <source>Show the codes that fit on the board</source>
+        <translation>Показывать подходящие коды на поле</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Your &amp;guess:</source>
         <translation>Ваша &amp;догадка:</translation>
     </message>
@@ -367,7 +402,7 @@
         <translation>Цифры:</translation>
     </message>
     <message>
-        <location filename="../window/game_review_panel.cpp" line="-86"/>
+        <location filename="../window/game_review_panel.cpp" line="-96"/>
         <source>Review</source>
         <translation>Разбор</translation>
     </message>
@@ -402,7 +437,7 @@
         <translation>Сколько догадок в среднем нужно идеальной игре после этой догадки сверх того, что нужно после лучшей</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Codes that fit after each guess</source>
         <translation>Подходящие коды после каждой догадки</translation>
     </message>
@@ -452,12 +487,12 @@
         <translation>Статистика…</translation>
     </message>
     <message>
-        <location filename="../window/code_breaking_texts.cpp" line="+10"/>
+        <location filename="../window/code_breaking_texts.cpp" line="-11"/>
         <source>This game is not in your statistics: %1</source>
         <translation>Эта партия не попала в вашу статистику: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../window/code_breaking_window.cpp" line="+90"/>
+        <location filename="../window/code_breaking_window.cpp" line="+146"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
             <numerusform>Ответам подходит %Ln код.</numerusform>
@@ -540,9 +575,55 @@
         <translation>оценка</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>The hint&apos;s guess, on average</source>
         <translation>Догадка подсказки, в среднем</translation>
+    </message>
+    <message>
+        <location filename="../window/guess_board_view.cpp" line="+52"/>
+        <source>Your board</source>
+        <translation>Ваше поле</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>The codes that fit show here once the game is over</source>
+        <translation>Подходящие коды появятся здесь, когда игра закончится</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>The board one guess back</source>
+        <translation>Поле на одну догадку назад</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One guess back</source>
+        <translation>На догадку назад</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The board one guess on</source>
+        <translation>Поле на одну догадку вперёд</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One guess on</source>
+        <translation>На догадку вперёд</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Every code of the game</source>
+        <translation>Все коды игры</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Before the first guess: %1</source>
+        <translation>До первой догадки: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>After guess %1 of %2: %3</source>
+        <comment>the guess shown, the guesses, the codes that fit</comment>
+        <translation>После догадки %1 из %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1119,7 +1200,7 @@
 <context>
     <name>PlayerStatistics</name>
     <message>
-        <location filename="../window/player_statistics_dialog.cpp" line="+40"/>
+        <location filename="../window/player_statistics_dialog.cpp" line="+42"/>
         <source>Games played:</source>
         <translation>Сыграно партий:</translation>
     </message>
@@ -1154,19 +1235,19 @@
         <translation>Ваши партии по числу догадок</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>The average, the fewest guesses and the chart count only the codes found without a hint.</source>
         <translation>Среднее, наименьшее число догадок и диаграмма учитывают только коды, найденные без подсказки.</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+83"/>
+        <location line="+94"/>
         <location line="+5"/>
         <source>Clear statistics</source>
         <translation>Очистить статистику</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-77"/>
         <source>%1
 
 No game is recorded while this file cannot be read. “Clear statistics” keeps it aside as %2 and starts afresh.</source>
@@ -1195,7 +1276,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
         <translation>Ваши партии рядом со стратегией «%1»</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Start your statistics of %1 afresh? The file that cannot be read is kept aside as %2.</source>
         <translation>Начать статистику %1 заново? Нечитаемый файл будет отложен как %2.</translation>
     </message>
@@ -1371,11 +1452,6 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
 <context>
     <name>Strategies</name>
     <message>
-        <location filename="../window/strategy_chart.cpp" line="+121"/>
-        <source>%1 guesses: %2 games</source>
-        <translation>догадок — %1: партий — %2</translation>
-    </message>
-    <message>
         <location filename="../window/statistics_dialog.cpp" line="+34"/>
         <source>Statistics: %1</source>
         <translation>Статистика: %1</translation>
@@ -1401,7 +1477,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
         <translation>Все коды %1 разыгрываются по стратегии «%2»…</translation>
     </message>
     <message>
-        <location filename="../window/strategy_chart.cpp" line="-24"/>
+        <location filename="../window/strategy_chart.cpp" line="+97"/>
         <source>%1 (%2, worst %3)</source>
         <translation>%1 (%2, в худшем случае %3)</translation>
     </message>
@@ -1419,6 +1495,30 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
         <location line="+33"/>
         <source>Games</source>
         <translation>Партии</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>%1: %2</source>
+        <comment>guesses, then games</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n guess(es)</source>
+        <translation>
+            <numerusform>%n догадка</numerusform>
+            <numerusform>%n догадки</numerusform>
+            <numerusform>%n догадок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n game(s)</source>
+        <translation>
+            <numerusform>%n партия</numerusform>
+            <numerusform>%n партии</numerusform>
+            <numerusform>%n партий</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../window/strategy_choice.cpp" line="+30"/>

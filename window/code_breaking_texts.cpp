@@ -1,5 +1,7 @@
 #include "code_breaking_texts.h"
 
+#include <QLocale>
+
 namespace quaddig {
 namespace {
 
@@ -48,6 +50,7 @@ ReviewTexts CodeBreakingTextsInLanguage::review()
         .estimated = text(tr(" (the mean strategy's figure, not proved)")),
     };
     texts.guesses = guesses();
+    texts.figure = [](double figure) { return text(QLocale().toString(figure, 'f', 2)); };
     return texts;
 }
 
@@ -56,6 +59,19 @@ CodeBreakingSessionTexts CodeBreakingTextsInLanguage::session()
     return {.game = game(),
             .coach = coach(),
             .notInStatistics = text(tr("This game is not in your statistics: %1"))};
+}
+
+GuessBoardTexts CodeBreakingTextsInLanguage::board()
+{
+    GuessBoardTexts texts{
+        .notACode = text(tr("%1 is not a code of this game", "a code on the board")),
+        .fits = text(tr("%1 fits the scores of %2", "a code on the board, the guesses")),
+        .ruledOut = text(tr("%1 was ruled out by guess %2 (%3, %4)",
+                            "a code on the board, the guess's number, the guess, its score")),
+    };
+    texts.codesFit = [](int count) { return text(tr("%Ln code(s) fit", "on the board", count)); };
+    texts.guesses = guesses();
+    return texts;
 }
 
 } // namespace quaddig

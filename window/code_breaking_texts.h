@@ -4,6 +4,7 @@
 #include "codebreaking/code_breaking_game.h"
 #include "codebreaking/code_breaking_session.h"
 #include "codebreaking/game_review.h"
+#include "codebreaking/guess_board.h"
 
 #include <QCoreApplication>
 
@@ -20,6 +21,7 @@ public:
     static CoachTexts coach();
     static ReviewTexts review();
     static CodeBreakingSessionTexts session();
+    static GuessBoardTexts board();
 };
 
 } // namespace quaddig

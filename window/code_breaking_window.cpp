@@ -1,27 +1,38 @@
 #include "code_breaking_window.h"
 
+#include "accessibility.h"
 #include "code_breaking_texts.h"
 #include "dialog_placement.h"
 #include "game_review_panel.h"
+#include "help.h"
 #include "player_statistics_dialog.h"
+#include "program_icon.h"
+#include "window_scale.h"
 
 #include "saved_games/player_statistics_store.h"
 #include "session/program_description.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QContextMenuEvent>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -34,6 +45,26 @@ QString shown(const std::string& utf8)
     return QString::fromStdString(utf8);
 }
 
+// The game window's column of controls, in its own coordinates: the custom toggle at its top,
+// "Random" at its bottom, the answers between.
+constexpr QRect controlColumn{832, 32, 105, 584 + 25 - 32};
+
+// Beside the game, Guess my code opens where it may cover the game's board, never its column of
+// controls: the answers and "Random" stay within reach while the player plays both. Opened again,
+// it comes back where the player left it.
+QDialog* openBesideTheControls(QDialog* dialog, QWidget* gameWindow, QSize size, QSize minimumSize)
+{
+    if (!dialog->isVisible()) {
+        const QRect frame = gameWindow->window()->frameGeometry();
+        const QRect inWindow = WindowScale::of(*gameWindow).toWindow(controlColumn);
+        const QRect controls = QRect(gameWindow->mapToGlobal(inWindow.topLeft()), inWindow.size()) & frame;
+        placeBeside(*dialog, size, minimumSize, *gameWindow, BoardAndAnswers{controls, controls});
+        dialog->show();
+    }
+    // Shown, it stays where it is put, and is remembered there when the player moves it.
+    return openBeside(dialog, gameWindow, size, minimumSize);
+}
+
 } // namespace
 
 CodeBreakingWindow::CodeBreakingWindow(QWidget* gameWindow, CodeSet set, const QString& title, RandomSource& random,
@@ -42,23 +73,43 @@ CodeBreakingWindow::CodeBreakingWindow(QWidget* gameWindow, CodeSet set, const Q
 {
     setObjectName(QLatin1StringView(windowName));
     setWindowTitle(tr("Guess my code: %1").arg(title));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(createCoachChoices());
+    // The coach across the top; the game on the left, the list of guesses beside the board; the
+    // review on the right; the commands across the bottom.
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(6, 6, 6, 6);
+    whole->addWidget(createCoachChoices());
+    sides_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    auto* sides = sides_;
+    whole->addLayout(sides, 1);
+    auto* layout = new QVBoxLayout;
+    sides->addLayout(layout, 3);
+    auto* listAndBoard = new QHBoxLayout;
+    boardView_ = new GuessBoardView(session_, this);
     layout->addWidget(createGuessRow());
     noteLabel_ = addLabel(layout);
     noteLabel_->setObjectName(QStringLiteral("Note"));
-    layout->addWidget(createGuessList(), 1);
+    hintLabel_ = addLabel(layout);
+    listAndBoard->addWidget(createGuessList());
+    listAndBoard->addWidget(boardView_, 1);
+    layout->addLayout(listAndBoard, 1);
     outcomeLabel_ = addLabel(layout);
     QFont bold = outcomeLabel_->font();
     bold.setBold(true);
     outcomeLabel_->setFont(bold);
     fittingLabel_ = addLabel(layout);
     fittingLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    hintLabel_ = addLabel(layout);
     layout->addWidget(createDigitNotes());
     reviewPanel_ = new GameReviewPanel(set, this);
-    layout->addWidget(reviewPanel_, 2);
-    layout->addWidget(createButtons());
+    // Its room is kept while it hides, so that nothing moves as it appears.
+    QSizePolicy reviewPolicy = reviewPanel_->sizePolicy();
+    reviewPolicy.setRetainSizeWhenHidden(true);
+    reviewPanel_->setSizePolicy(reviewPolicy);
+    sides->addWidget(reviewPanel_, 2);
+    whole->addWidget(createButtons());
+    // A row of the review shows the board after its guess.
+    const auto stepTo = [this](int row) { session_.showBoardAfter(row + 1); };
+    connect(reviewPanel_->table(), &QTableWidget::cellClicked, this, stepTo);
+    connect(reviewPanel_->table(), &QTableWidget::cellActivated, this, stepTo);
     reviewPanel_->onWorkedOut([this](ReviewResult result) { session_.reviewWorkedOut(std::move(result)); });
     session_.onChange([this] { refresh(); });
     refresh();
@@ -69,13 +120,46 @@ CodeBreakingWindow::CodeBreakingWindow(QWidget* gameWindow, CodeSet set, const Q
         giveFocusBackOnClose(this, gameWindow);
     else
         connect(this, &QDialog::finished, this, &QObject::deleteLater);
-    const QSize leastSize = minimumOpeningSize.expandedTo(minimumSizeHint());
     if (gameWindow != nullptr) {
-        openBeside(this, gameWindow, openingSize.expandedTo(leastSize), leastSize);
+        const bool tall = arrangeBeside(*gameWindow);
+        const QSize leastSize = minimumOpeningSize.expandedTo(minimumSizeHint());
+        // Standing tall, it keeps room for the lines that come with the game: the note, the hint,
+        // the codes that fit and the end.
+        const QSize tallSize = leastSize + QSize(0, 8 * fontMetrics().lineSpacing());
+        openBesideTheControls(this, gameWindow, tall ? tallSize : openingSize.expandedTo(leastSize), leastSize);
     } else {
-        resize(openingSize.expandedTo(leastSize));
+        resize(openingSize.expandedTo(minimumOpeningSize.expandedTo(minimumSizeHint())));
         show();
     }
+}
+
+void CodeBreakingWindow::arrangeCoach(int columns)
+{
+    for (QCheckBox* choice : coachChoices_)
+        coachGrid_->removeWidget(choice);
+    for (CoachPart part : everyCoachPart) {
+        const auto index = int(part);
+        coachGrid_->addWidget(coachChoices_[std::size_t(index)], index / columns, index % columns);
+    }
+}
+
+bool CodeBreakingWindow::arrangeBeside(const QWidget& gameWindow)
+{
+    const QWidget& top = *gameWindow.window();
+    const QRect frame = top.frameGeometry();
+    const QRect area = top.screen() != nullptr ? top.screen()->availableGeometry() : frame;
+    sides_->setDirection(QBoxLayout::TopToBottom);
+    arrangeCoach(2);
+    layout()->activate();
+    const QSize tall = minimumSizeHint() + frameAllowance;
+    const int room = std::max(area.right() - frame.right(), frame.left() - area.left());
+    const bool fits = tall.width() <= room && tall.height() <= area.height();
+    if (!fits) {
+        sides_->setDirection(QBoxLayout::LeftToRight);
+        arrangeCoach(3);
+        layout()->activate();
+    }
+    return fits;
 }
 
 QLabel* CodeBreakingWindow::addLabel(QVBoxLayout* layout)
@@ -97,6 +181,17 @@ QWidget* CodeBreakingWindow::createGuessList()
     guessList_->setAccessibleName(tr("Your guesses"));
     // Room for a game of eight guesses, its header too, whatever the review beside it takes.
     guessList_->setMinimumHeight(guessList_->fontMetrics().height() * 10);
+    guessList_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Its columns whole, the longest score and count too.
+    const QFontMetrics metrics = guessList_->fontMetrics();
+    int wholeWidth = 2 * guessList_->frameWidth();
+    for (const QString& widest : {tr("No."), QStringLiteral("0000"), QStringLiteral("Б= 0  К= 0"), tr("Codes that fit")})
+        wholeWidth += metrics.horizontalAdvance(widest) + metrics.averageCharWidth();
+    guessList_->setMinimumWidth(wholeWidth);
+    guessList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Whatever takes its room, it keeps its newest row in view.
+    QScrollBar* scrolled = guessList_->verticalScrollBar();
+    connect(scrolled, &QScrollBar::rangeChanged, scrolled, [scrolled](int, int last) { scrolled->setValue(last); });
     return guessList_;
 }
 
@@ -109,18 +204,21 @@ CodeBreakingWindow::~CodeBreakingWindow()
 QWidget* CodeBreakingWindow::createCoachChoices()
 {
     auto* box = new QGroupBox(tr("Coach"), this);
-    auto* grid = new QGridLayout(box);
+    coachGrid_ = new QGridLayout(box);
     const QString captions[] = {tr("Count the codes that fit"),  tr("Point out a guess that cannot be the code"),
                                 tr("Hints"),                      tr("Digit notes"),
-                                tr("Show what the answers prove"), tr("Review as I play")};
+                                tr("Show what the answers prove"), tr("Review as I play"),
+                                tr("Show the codes that fit on the board")};
     for (CoachPart part : everyCoachPart) {
         const auto index = std::size_t(part);
         auto* choice = new QCheckBox(captions[index], box);
+        // Its caption whole: the window grows rather than cut it.
+        choice->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         choice->setChecked(session_.coachPartOn(part));
         connect(choice, &QCheckBox::toggled, this, [this, part](bool on) { session_.setCoachPart(part, on); });
         coachChoices_[index] = choice;
-        grid->addWidget(choice, int(index / 2), int(index % 2));
     }
+    arrangeCoach(3);
     return box;
 }
 
@@ -216,6 +314,54 @@ bool CodeBreakingWindow::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void CodeBreakingWindow::actAsTheProgram(const ProgramDescription& program)
+{
+    const QString title = QString::fromUtf8(program.title);
+    setWindowFlags(Qt::Window);
+    setWindowIcon(programIcon(program.iconColour));
+    // The game's own words for the game's own commands.
+    const auto add = [this](const char* text, const QList<QKeySequence>& keys, auto command) {
+        auto* action = new QAction(QCoreApplication::translate("MainWindow", text), this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, command);
+        addAction(action);
+        return action;
+    };
+    howToPlayAction_ = add("How to play…", QKeySequence::keyBindings(QKeySequence::HelpContents),
+                           [this] { showHowToPlay(this); });
+    QAction* about = add("About %1…", {}, [this, title] { showAbout(this, title); });
+    about->setText(about->text().arg(title));
+    QAction* statistics = add("Statistics…", {}, [this] {
+        if (showStatistics_)
+            showStatistics_();
+    });
+    quitAction_ = add("Quit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
+    programMenu_ = {howToPlayAction_, about, statistics, quitAction_};
+    menuAction_ = add("Menu", {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}, [this] {
+        QWidget* focused = focusWidget() != nullptr ? focusWidget() : this;
+        openProgramMenu(focused->mapToGlobal(focused->rect().center()));
+    });
+    show();
+}
+
+void CodeBreakingWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (programMenu_.isEmpty())
+        return QDialog::contextMenuEvent(event);
+    openProgramMenu(event->globalPos());
+}
+
+void CodeBreakingWindow::openProgramMenu(QPoint globalPoint)
+{
+    if (programMenu_.isEmpty())
+        return;
+    QMenu menu(this);
+    menu.addActions(programMenu_.mid(0, 3));
+    menu.addSeparator();
+    menu.addAction(programMenu_.last());
+    menu.exec(globalPoint);
+}
+
 void CodeBreakingWindow::recordGamesIn(std::unique_ptr<CodeBreakingStatistics> statistics)
 {
     statistics_ = std::move(statistics);
@@ -247,6 +393,7 @@ void CodeBreakingWindow::refresh()
     showHint();
     showDigits();
     showReview();
+    boardView_->showSession();
     if (session_.gameJustEnded()) {
         QAccessibleEvent told(outcomeLabel_, QAccessible::Alert);
         QAccessible::updateAccessibility(&told);
@@ -257,18 +404,25 @@ void CodeBreakingWindow::refresh()
 
 void CodeBreakingWindow::showGuesses()
 {
+    // A column that does not show is not there, for a screen reader either.
+    const int columns = session_.fittingCountsShown() ? 4 : 3;
+    const std::vector<ScoredGuess>& guesses = session_.game().guesses();
+    if (guessList_->columnCount() == columns && listedGuesses_ == guesses)
+        return;
+    guessList_->setColumnCount(columns);
     guessList_->clear();
     int number = 0;
-    for (const ScoredGuess& scored : session_.game().guesses()) {
+    for (const ScoredGuess& scored : guesses) {
         auto* item = new QTreeWidgetItem(guessList_);
         item->setText(0, QString::number(++number));
         item->setText(1, shown(scored.guess.text().utf8()));
         item->setText(2, shown(scoreCaption(scored.score)));
+        item->setData(2, Qt::AccessibleTextRole, spoken::responseName({scored.score.bulls, scored.score.cows}));
         item->setText(3, QLocale().toString(scored.codesFitting));
     }
-    guessList_->setColumnHidden(3, !session_.fittingCountsShown());
-    if (!session_.game().guesses().empty())
-        guessList_->scrollToItem(guessList_->topLevelItem(guessList_->topLevelItemCount() - 1));
+    listedGuesses_ = guesses;
+    // The newest guess in view, the winning one too.
+    guessList_->scrollToBottom();
 }
 
 void CodeBreakingWindow::showFitting()
@@ -356,6 +510,8 @@ CodeBreakingWindow* openCodeBreaking(QWidget* gameWindow, const ProgramDescripti
 {
     const QString title = QString::fromUtf8(program.title);
     auto* window = new CodeBreakingWindow(gameWindow, program.rules.codeSet, title, random);
+    if (gameWindow == nullptr)
+        window->actAsTheProgram(program);
     const auto store = std::make_shared<PlayerStatisticsStore>(PlayerStatisticsStore::forProgram(program).filePath());
     window->recordGamesIn(std::make_unique<StoredStatistics>(store));
     window->onShowStatistics([window, store, set = program.rules.codeSet, title] {

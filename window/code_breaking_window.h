@@ -3,19 +3,25 @@
 #include "code_breaking_opening.h"
 #include "code_breaking_platform.h"
 #include "game_review_panel.h"
+#include "guess_board_view.h"
 
 #include "codebreaking/code_breaking_session.h"
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QList>
 #include <QSize>
 #include <QString>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
+class QAction;
+class QBoxLayout;
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,6 +32,8 @@ class QVBoxLayout;
 
 namespace quaddig {
 
+struct ProgramDescription;
+
 // "Guess my code…": the program keeps a code and the player guesses it, coached by what the
 // program knows of the codes that fit. A window of its own beside the game's window, where closing
 // it only hides it with its game; or alone when the program starts with --guess.
@@ -33,7 +41,7 @@ class CodeBreakingWindow final : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(CodeBreakingWindow)
 
 public:
-    static constexpr QSize openingSize{640, 880};
+    static constexpr QSize openingSize{960, 700};
     static constexpr QSize minimumOpeningSize{480, 520};
     // The window's name among the game window's children.
     static constexpr char windowName[] = "CodeBreaking";
@@ -50,6 +58,14 @@ public:
     void recordGamesIn(std::unique_ptr<CodeBreakingStatistics> statistics);
     // What "Statistics…" opens.
     void onShowStatistics(std::function<void()> show) { showStatistics_ = std::move(show); }
+    // Alone, as --guess starts it, the window is the program's: its icon, and the game's menu of
+    // How to play, About, Statistics and Quit, by a right-click, the Menu key or Shift+F10, with F1
+    // and Ctrl+Q.
+    void actAsTheProgram(const ProgramDescription& program);
+    // The program's menu, once the window acts as the program: nothing before.
+    QAction* howToPlayAction() const { return howToPlayAction_; }
+    QAction* quitAction() const { return quitAction_; }
+    QAction* menuAction() const { return menuAction_; }
 
     QLineEdit* guessField() const { return guessField_; }
     QPushButton* guessButton() const { return guessButton_; }
@@ -69,6 +85,8 @@ public:
     QLabel* hintLabel() const { return hintLabel_; }
     QToolButton* digitButton(int digit) const { return digitButtons_[std::size_t(digit)]; }
     const DigitNotes& digitNotes() const { return session_.digitNotes(); }
+    // The player's board, with its steps through the guesses.
+    GuessBoardView* boardView() const { return boardView_; }
     GameReviewPanel* reviewPanel() const { return reviewPanel_; }
     QTableWidget* reviewTable() const { return reviewPanel_->table(); }
     QLabel* closingLabel() const { return reviewPanel_->closingLabel(); }
@@ -77,8 +95,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Beside the game the review stands under the game where a side of the screen has room for the
+    // window so, and beside it otherwise, where the window may cover the game's board; whether it
+    // stands under.
+    bool arrangeBeside(const QWidget& gameWindow);
+    // The coach's parts in rows of `columns`.
+    void arrangeCoach(int columns);
     QLabel* addLabel(QVBoxLayout* layout);
     QWidget* createGuessList();
     QWidget* createCoachChoices();
@@ -86,6 +111,7 @@ private:
     QWidget* createDigitNotes();
     QWidget* createButtons();
     void copyResult() const;
+    void openProgramMenu(QPoint globalPoint);
     // Shows the session as it stands after a command.
     void refresh();
     void showGuesses();
@@ -116,6 +142,16 @@ private:
     QWidget* digitRow_ = nullptr;
     std::array<QToolButton*, 10> digitButtons_{};
     GameReviewPanel* reviewPanel_ = nullptr;
+    GuessBoardView* boardView_ = nullptr;
+    // The game and the review, side by side or one above the other.
+    QBoxLayout* sides_ = nullptr;
+    QGridLayout* coachGrid_ = nullptr;
+    // The guesses that the list shows.
+    std::vector<ScoredGuess> listedGuesses_;
+    QList<QAction*> programMenu_;
+    QAction* howToPlayAction_ = nullptr;
+    QAction* quitAction_ = nullptr;
+    QAction* menuAction_ = nullptr;
 };
 
 // The code-breaking window of `gameWindow`, if it has been opened.

@@ -244,14 +244,15 @@ std::vector<QRect> openWindowsBesides(const QWidget& dialog, const QWidget& game
 
 // A dialog never grows past its place for want of room for its contents: on a screen too small
 // for them, they are cut short instead.
-void placeBeside(QWidget& dialog, QSize dialogSize, QSize minimumSize, const QWidget& gameWindow)
+void placeBeside(QWidget& dialog, QSize dialogSize, QSize minimumSize, const QWidget& gameWindow,
+                 const std::optional<BoardAndAnswers>& inView)
 {
     const QWidget& top = *gameWindow.window();
     const QRect frame = top.frameGeometry();
     const QScreen* screen = top.screen();
     const QRect available = screen != nullptr ? screen->availableGeometry() : frame;
-    const QRect place = placeDialog(frame, boardAndAnswersOnScreen(gameWindow), dialogSize, minimumSize, available,
-                                    openWindowsBesides(dialog, gameWindow));
+    const QRect place = placeDialog(frame, inView.value_or(boardAndAnswersOnScreen(gameWindow)), dialogSize,
+                                    minimumSize, available, openWindowsBesides(dialog, gameWindow));
     // A dialog without a layout, such as QProgressDialog, hints no minimum: (-1, -1).
     dialog.setMinimumSize(dialog.minimumSizeHint().expandedTo(QSize(0, 0)).boundedTo(place.size()));
     dialog.resize(place.size());

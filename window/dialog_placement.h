@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QDialog;
@@ -67,8 +68,10 @@ QRect placeNotice(QRect windowFrame, QRect anchor, QSize noticeSize, BoardAndAns
 BoardAndAnswers boardAndAnswersOnScreen(const QWidget& gameWindow);
 
 // Moves `dialog` beside the top-level window of `gameWindow`, on its screen, at `dialogSize` or
-// less, clear of the program's other windows that show.
-void placeBeside(QWidget& dialog, QSize dialogSize, QSize minimumSize, const QWidget& gameWindow);
+// less, clear of the program's other windows that show. It keeps `inView` in view where it must
+// cover some of the game's window: the game's board and answers unless given.
+void placeBeside(QWidget& dialog, QSize dialogSize, QSize minimumSize, const QWidget& gameWindow,
+                 const std::optional<BoardAndAnswers>& inView = std::nullopt);
 
 // The dialogs of the game's window (How to play, About, Statistics): one of each kind, a child of
 // the window found again by its name.

@@ -1,5 +1,6 @@
 #include "game_review_panel.h"
 
+#include "accessibility.h"
 #include "code_breaking_texts.h"
 
 #include <QChart>
@@ -11,6 +12,7 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QLogValueAxis>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -40,9 +42,12 @@ GameReviewPanel::GameReviewPanel(CodeSet set, QWidget* parent)
     table_->verticalHeader()->hide();
     const int rowHeight = fontMetrics().height() + 6;
     table_->verticalHeader()->setDefaultSectionSize(rowHeight);
-    // A game of six guesses in full, its header too.
-    table_->setMinimumHeight(rowHeight * 7 + 4);
+    // Three guesses and the header: the table follows its newest row.
+    table_->setMinimumHeight(rowHeight * 4 + 4);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Whatever takes its room, it keeps its newest row in view.
+    QScrollBar* scrolled = table_->verticalScrollBar();
+    connect(scrolled, &QScrollBar::rangeChanged, scrolled, [scrolled](int, int last) { scrolled->setValue(last); });
     closingLabel_ = new QLabel(this);
     closingLabel_->setWordWrap(true);
     chart_ = new QChart;
@@ -52,11 +57,11 @@ GameReviewPanel::GameReviewPanel(CodeSet set, QWidget* parent)
     chart_->setBackgroundRoundness(0);
     view_ = new QChartView(chart_, this);
     view_->setRenderHint(QPainter::Antialiasing);
-    view_->setMinimumHeight(250);
+    view_->setMinimumHeight(150);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_, 1);
     layout->addWidget(closingLabel_);
-    layout->addWidget(view_, 1);
+    layout->addWidget(view_, 2);
     connect(&work_, &QFutureWatcher<ReviewResult>::finished, this, [this] {
         if (done_)
             done_(work_.result());
@@ -105,8 +110,15 @@ void GameReviewPanel::showRows(const std::vector<GuessReview>& rows)
         };
         for (int column = 0; column < 7; ++column)
             table_->setItem(row, column, new QTableWidgetItem(cells[column]));
+        table_->item(row, 1)->setData(Qt::AccessibleTextRole,
+                                      spoken::responseName({reviewed.score.bulls, reviewed.score.cows}));
         ++row;
     }
+    table_->scrollToBottom();
+    // Its columns whole: the table grows rather than scroll sideways.
+    const int wholeWidth = table_->horizontalHeader()->length() + table_->verticalScrollBar()->sizeHint().width()
+        + 2 * table_->frameWidth();
+    table_->setMinimumWidth(std::max(table_->minimumWidth(), wholeWidth));
 }
 
 void GameReviewPanel::showChart(const std::vector<GuessReview>& rows)
@@ -131,7 +143,10 @@ void GameReviewPanel::showChart(const std::vector<GuessReview>& rows)
     chart_->addSeries(hints);
     auto* guesses = new QValueAxis;
     guesses->setRange(0, std::max(1, number));
-    guesses->setTickCount(std::max(1, number) + 1);
+    // A label every guess while they fit, every other or more in a long game.
+    guesses->setTickType(QValueAxis::TicksDynamic);
+    guesses->setTickAnchor(0);
+    guesses->setTickInterval(std::max(1, (number + 5) / 6));
     guesses->setLabelFormat(QStringLiteral("%d"));
     guesses->setTitleText(tr("Guess"));
     auto* codes = new QLogValueAxis;

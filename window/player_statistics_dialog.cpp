@@ -14,7 +14,9 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFormLayout>
+#include <QLegend>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -88,10 +90,13 @@ private:
         figures_ = new QWidget(this);
         figures_->setObjectName(QStringLiteral("figures"));
         auto* form = new QFormLayout;
+        // Each caption made before its value, so that a screen reader reads them in that order.
         for (std::size_t row = 0; row < figureRows.size(); ++row) {
+            auto* caption = new QLabel(tr(figureRows[row].caption), figures_);
             figureLabels_[row] = new QLabel(figures_);
             figureLabels_[row]->setObjectName(QString::fromLatin1(figureRows[row].objectName));
-            form->addRow(tr(figureRows[row].caption), figureLabels_[row]);
+            caption->setBuddy(figureLabels_[row]);
+            form->addRow(caption, figureLabels_[row]);
         }
         auto* note = new QLabel(tr("The average, the fewest guesses and the chart count only the codes found "
                                    "without a hint."),
@@ -114,6 +119,16 @@ private:
         connect(clearButton_, &QPushButton::clicked, this, [this] { askToClear(); });
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
         return buttons;
+    }
+
+    // Room for the legend's names whole, side by side below the chart, each after its marker.
+    int legendWidth(const std::vector<GuessBars>& series) const
+    {
+        const QFontMetrics metrics(chartView_->chart()->legend()->font());
+        int width = 0;
+        for (const GuessBars& each : series)
+            width += metrics.horizontalAdvance(each.name) + 3 * metrics.height();
+        return width;
     }
 
     void showRecord()
@@ -181,6 +196,7 @@ private:
             guessBarsChart(tr("Your games beside “%1”").arg(strategyTitle(StrategyKind::mean)), series));
         delete previous;
         chartView_->setAccessibleDescription(spokenGuessBars(playerBars));
+        chartView_->setMinimumWidth(legendWidth(series));
         chartView_->show();
     }
 

@@ -118,7 +118,9 @@ QString spokenGuessBars(const GuessBars& bars)
     QStringList parts;
     for (const auto& [guesses, games] : bars.gamesByGuesses)
         if (games > 0)
-            parts << QCoreApplication::translate("Strategies", "%1 guesses: %2 games").arg(guesses).arg(games);
+            parts << QCoreApplication::translate("Strategies", "%1: %2", "guesses, then games")
+                         .arg(QCoreApplication::translate("Strategies", "%n guess(es)", nullptr, guesses),
+                              QCoreApplication::translate("Strategies", "%n game(s)", nullptr, int(games)));
     return parts.join(QStringLiteral(", "));
 }
 

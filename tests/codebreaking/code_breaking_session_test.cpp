@@ -194,6 +194,45 @@ TEST_F(CodeBreakingSessionTest, EveryPartOffIsAPlainGame)
 
 // A hint is taken once a turn while the game goes on; its line shows until the next guess, then
 // the count of hints taken until the game ends.
+// The board shows the codes that fit only once the game is over or the coach's part asks for it,
+// and the player steps it through the guesses then; each new guess or game brings it to the newest.
+TEST_F(CodeBreakingSessionTest, TheBoardShowsTheCodesThatFitWhenAskedOrOverAndSteps)
+{
+    start(CodeSet::distinctDigits, Code(5071));
+    EXPECT_FALSE(session->coachPartOn(CoachPart::fittingOnBoard));
+    guess("1234");
+    guess("5017");
+    EXPECT_FALSE(session->boardShowsFitting());
+    EXPECT_FALSE(session->canStepBoard());
+    session->showBoardAfter(1);
+    EXPECT_EQ(session->boardGuessesShown(), 2);
+    EXPECT_EQ(session->board().fittingAfter(2), 5);
+
+    session->setCoachPart(CoachPart::fittingOnBoard, true);
+    EXPECT_EQ(preferences.parts[CoachPart::fittingOnBoard], true);
+    EXPECT_TRUE(session->canStepBoard());
+    const int before = changes;
+    session->showBoardAfter(1);
+    EXPECT_EQ(changes, before + 1);
+    EXPECT_EQ(session->boardGuessesShown(), 1);
+    session->showBoardAfter(-3);
+    EXPECT_EQ(session->boardGuessesShown(), 0);
+    guess("5071");
+    EXPECT_EQ(session->boardGuessesShown(), 3);
+    EXPECT_EQ(session->board().fittingAfter(3), 1);
+
+    session->setCoachPart(CoachPart::fittingOnBoard, false);
+    EXPECT_TRUE(session->canStepBoard());
+    session->showBoardAfter(9);
+    EXPECT_EQ(session->boardGuessesShown(), 3);
+    session->showBoardAfter(2);
+    EXPECT_EQ(session->boardGuessesShown(), 2);
+    session->newCode();
+    EXPECT_EQ(session->boardGuessesShown(), 0);
+    EXPECT_EQ(session->board().guessCount(), 0);
+    EXPECT_FALSE(session->canStepBoard());
+}
+
 TEST_F(CodeBreakingSessionTest, AHintIsTakenOnceATurnWhileTheGameGoesOn)
 {
     start(CodeSet::distinctDigits, Code(5071));

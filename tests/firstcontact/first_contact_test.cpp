@@ -351,7 +351,7 @@ TEST(Screenshots, AScriptedGameEndsInAPictureOfTheWindowWithTheVictoryText)
     EXPECT_EQ(analysis.size(), QSize(680, 600));
     // Last, Guess my code alone, at its own size, found and reviewed.
     const QImage guessing(folder.filePath("quaddig-guess-my-code.png"));
-    EXPECT_EQ(guessing.size(), QSize(640, 880));
+    EXPECT_EQ(guessing.size(), QSize(960, 700));
 }
 
 // The menus are windows of their own: the picture shows them only if it is taken from the screen.

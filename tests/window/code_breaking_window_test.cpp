@@ -6,8 +6,13 @@
 
 #include "app/program.h"
 #include "codebreaking/todays_code.h"
+#include "display/palette.h"
 #include "saved_games/player_statistics_store.h"
 #include "support/code_breaking_services.h"
+#include "support/scripted_random.h"
+#include "window/code_breaking_opening.h"
+#include "window/program_icon.h"
+#include "window/strategy_chart.h"
 #include "support/file_contents.h"
 #include "support/menu_reading.h"
 #include "support/window_fixture.h"
@@ -18,7 +23,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -383,6 +390,116 @@ TEST_F(CodeBreaking, TodaysCodeFollowsThePlayersDateRatherThanUtcs)
     else
         qunsetenv("TZ");
     tzset();
+}
+
+// The player's board: every code of the game while the codes that fit stay hidden; once the game
+// is over, the codes that fit after each guess in the colours of the game's board, stepped through
+// by its arrows or the review's rows, each cell saying its code and what ruled it out.
+TEST_F(CodeBreaking, TheBoardShowsTheCodesThatFitAfterEachGuessOnceAskedOrOver)
+{
+    open(CodeSet::distinctDigits, Code(5071));
+    GuessBoardView* board = window->boardView();
+    GuessBoardPicture* picture = board->picture();
+    EXPECT_FALSE(window->coachChoice(CoachPart::fittingOnBoard)->isChecked());
+    EXPECT_GE(picture->cellPitch(), 3);
+    const auto colourOf = [picture](int code) {
+        picture->repaint();
+        return QColor(picture->grab().toImage().pixel(picture->cellRect(Code(code)).center())).rgb() | 0xff000000u;
+    };
+    guess(QStringLiteral("1234"));
+    guess(QStringLiteral("5017"));
+    EXPECT_EQ(board->stepLabel()->text(), QStringLiteral("Every code of the game"));
+    EXPECT_EQ(colourOf(7015), palette::skyBlue.pixel());
+    EXPECT_EQ(picture->cellText(Code(1234)), QStringLiteral("1234"));
+    EXPECT_FALSE(board->backButton()->isEnabled());
+
+    window->coachChoice(CoachPart::fittingOnBoard)->setChecked(true);
+    EXPECT_EQ(board->stepLabel()->text(), QStringLiteral("After guess 2 of 2: 5 codes fit"));
+    EXPECT_EQ(picture->accessibleDescription(), QStringLiteral("5 codes fit"));
+    EXPECT_EQ(colourOf(7015), palette::white.pixel());
+    EXPECT_EQ(colourOf(1234), palette::skyBlue.pixel());
+    EXPECT_EQ(colourOf(1233), palette::black.pixel());
+    window->coachChoice(CoachPart::fittingOnBoard)->setChecked(false);
+
+    guess(QStringLiteral("5071"));
+    waitForTheReview();
+    EXPECT_EQ(board->stepLabel()->text(), QStringLiteral("After guess 3 of 3: 1 code fits"));
+    EXPECT_EQ(picture->cellText(Code(7015)), QStringLiteral("7015 was ruled out by guess 3 (5071, Б= 4  К= 0)"));
+    EXPECT_FALSE(board->onButton()->isEnabled());
+    board->backButton()->click();
+    EXPECT_EQ(board->stepLabel()->text(), QStringLiteral("After guess 2 of 3: 5 codes fit"));
+    EXPECT_EQ(picture->cellText(Code(7015)), QStringLiteral("7015 fits the scores of 2 guesses"));
+    EXPECT_EQ(colourOf(7015), palette::white.pixel());
+    const QRect firstRow = window->reviewTable()->visualRect(window->reviewTable()->model()->index(0, 0));
+    QTest::mouseClick(window->reviewTable()->viewport(), Qt::LeftButton, {}, firstRow.center());
+    EXPECT_EQ(board->stepLabel()->text(), QStringLiteral("After guess 1 of 3: 1,440 codes fit"));
+    EXPECT_EQ(colourOf(7015), palette::aqua.pixel());
+
+    // The keyboard reaches a cell, which the screen reader hears.
+    picture->setFocus();
+    QTest::keyClick(picture, Qt::Key_End);
+    EXPECT_EQ(picture->keyboardCell(), Code(9999));
+    QTest::keyClick(picture, Qt::Key_Up);
+    EXPECT_EQ(picture->keyboardCell(), Code(9998));
+    EXPECT_EQ(picture->accessibleDescription(), QStringLiteral("1,440 codes fit. 9998 is not a code of this game"));
+    EXPECT_EQ(picture->codeAt(picture->cellRect(Code(5071)).center()), Code(5071));
+}
+
+// A screen reader hears the scores in words, in the list and in the review, and only the columns
+// that show; the review's figures are written as the player's language writes them.
+TEST_F(CodeBreaking, ScoresAreReadInWordsAndHiddenColumnsAreNotThere)
+{
+    open(CodeSet::distinctDigits, Code(5071));
+    guess(QStringLiteral("1234"));
+    guess(QStringLiteral("5017"));
+    QTreeWidget* list = window->guessList();
+    EXPECT_EQ(list->columnCount(), 3);
+    EXPECT_EQ(list->topLevelItem(0)->data(2, Qt::AccessibleTextRole).toString(), QStringLiteral("0 bulls, 1 cow"));
+    EXPECT_EQ(list->topLevelItem(1)->data(2, Qt::AccessibleTextRole).toString(), QStringLiteral("2 bulls, 2 cows"));
+    window->coachChoice(CoachPart::codesThatFit)->setChecked(true);
+    EXPECT_EQ(list->columnCount(), 4);
+    EXPECT_EQ(list->headerItem()->text(3), QStringLiteral("Codes that fit"));
+    QLocale::setDefault(QLocale(QLocale::Russian));
+    guess(QStringLiteral("5071"));
+    waitForTheReview();
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(window->reviewTable()->item(2, 1)->data(Qt::AccessibleTextRole).toString(),
+              QStringLiteral("4 bulls, 0 cows"));
+    EXPECT_EQ(spokenGuessBars({QStringLiteral("yours"), {{1, 2}, {4, 1}}}), QStringLiteral("1 guess: 2 games, 4 guesses: 1 game"));
+    EXPECT_TRUE(window->closingLabel()->text().contains(QRegularExpression(QStringLiteral(" \\d+,\\d\\d "))))
+        << window->closingLabel()->text().toStdString();
+}
+
+// Alone, as --guess starts it, the window is the program's: its icon, the game's menu by Shift+F10
+// or a right-click, How to play by F1, and Ctrl+Q ends it.
+TEST(CodeBreakingAlone, IsAWindowOfTheProgramWithItsIconAndTheGamesMenu)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    ScriptedRandom random;
+    for (int digit : Code(5071).digits())
+        random.thenDraw(digit, 10);
+    QPointer<CodeBreakingWindow> window = openCodeBreaking(nullptr, quaddigProgram(), random);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(window->windowType(), Qt::Window);
+    EXPECT_EQ(window->windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_RGB32),
+              programIconImage(quaddigProgram().iconColour, 32).convertToFormat(QImage::Format_RGB32));
+    const QStringList menu{"How to play…", "About Quaddig…", "Statistics…", "Quit"};
+    EXPECT_EQ(testing::menuOpenedBy([&] { QTest::keyClick(window->guessField(), Qt::Key_F10, Qt::ShiftModifier); }),
+              menu);
+    EXPECT_EQ(testing::menuSeenAt(*window, QPoint(5, 5)), menu);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window->guessField(), Qt::Key_F1);
+    auto* howToPlay = window->findChild<QDialog*>(QStringLiteral("HowToPlay"));
+    ASSERT_NE(howToPlay, nullptr);
+    EXPECT_TRUE(howToPlay->isVisible());
+    howToPlay->close();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QSignalSpy finished(window.data(), &QDialog::finished);
+    QTest::keyClick(window->guessField(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
 }
 
 // The main window opens it beside the game by Ctrl+G or its menu, once; its own picture stays.

@@ -378,7 +378,7 @@ private:
 
 // Guess my code, alone as --guess opens it, against a drawn code: the first guess 1234, each later
 // one the hint's, typed and entered with the keys. The picture is of the window at the end of the
-// game, with its review.
+// game, with its board and its review.
 QImage guessMyCodePicture(const std::string& displayName)
 {
     FixedSeedRandom random(12);

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "image_canvas.h"
+
+#include "codebreaking/code_breaking_session.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QToolButton;
+
+namespace quaddig {
+
+// The player's board in Guess my code, drawn as the game's board is, cell by cell through the
+// canvas, at the largest whole number of pixels a cell that the room given to it holds. The
+// pointer or the arrow keys reach a cell, which then says its code and what ruled it out; a
+// screen reader reads the board as the number of codes that fit.
+class GuessBoardPicture final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(CodeBreakingWindow)
+
+public:
+    GuessBoardPicture(const CodeBreakingSession& session, QWidget* parent);
+
+    // Draws the board again where the session shows something else.
+    void showSession();
+    // What the cell of `code` says, as its tooltip does.
+    QString cellText(Code code) const;
+    // The cell that the arrow keys reached, if any.
+    std::optional<Code> keyboardCell() const { return keyboardCell_; }
+    // Device pixels from one cell to the next.
+    int cellPitch() const { return pitch_; }
+    // Where the cell of `code` shows, in the widget's coordinates.
+    QRect cellRect(Code code) const;
+    // The code whose cell shows at `point`, if any.
+    std::optional<Code> codeAt(QPoint point) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return width; }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    // The picture drawn for the widget's size and the session's board as it stands.
+    void draw();
+    double logicalPitch() const;
+    QPoint origin() const;
+    void reachCell(Code code);
+
+    const CodeBreakingSession& session_;
+    std::unique_ptr<ImageCanvas> canvas_;
+    int pitch_ = 0;
+    // What the picture shows: the guesses and whether the codes that fit are painted.
+    int drawnGuesses_ = -1;
+    bool drawnFitting_ = false;
+    std::vector<ScoredGuess> drawnFrom_;
+    std::optional<Code> keyboardCell_;
+};
+
+// The board with its steps through the guesses below it: back, the guess shown, on.
+class GuessBoardView final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(CodeBreakingWindow)
+
+public:
+    GuessBoardView(CodeBreakingSession& session, QWidget* parent);
+
+    // Shows the session's board as it stands after a command.
+    void showSession();
+
+    GuessBoardPicture* picture() const { return picture_; }
+    QToolButton* backButton() const { return backButton_; }
+    QToolButton* onButton() const { return onButton_; }
+    QLabel* stepLabel() const { return stepLabel_; }
+
+private:
+    CodeBreakingSession& session_;
+    GuessBoardPicture* picture_ = nullptr;
+    QToolButton* backButton_ = nullptr;
+    QToolButton* onButton_ = nullptr;
+    QLabel* stepLabel_ = nullptr;
+};
+
+} // namespace quaddig
