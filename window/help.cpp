@@ -12,8 +12,18 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QMessageBox>
+#include <QEvent>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace quaddig {
 namespace {
@@ -31,6 +41,52 @@ QString howToPlayText()
     return QString::fromUtf8(file.readAll());
 }
 
+// The pictures of How to play no wider than the text: a picture of a window wider than the dialog
+// shrinks with it, rather than the text scroll sideways.
+class FittedPictures final : public QObject {
+public:
+    explicit FittedPictures(QTextBrowser* browser) : QObject(browser), browser_(browser)
+    {
+        browser->viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        QTextDocument* document = browser_->document();
+        const qreal room = browser_->viewport()->width() - 2 * document->documentMargin();
+        std::vector<std::pair<QTextFragment, QTextImageFormat>> pictures;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            for (auto part = block.begin(); !part.atEnd(); ++part)
+                if (const QTextImageFormat image = part.fragment().charFormat().toImageFormat(); image.isValid())
+                    pictures.emplace_back(part.fragment(), image);
+        for (auto& [fragment, image] : pictures) {
+            const QSizeF natural =
+                document->resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>().size();
+            if (natural.isEmpty() || room <= 0)
+                continue;
+            const qreal width = std::min(natural.width(), room);
+            if (image.width() == width)
+                continue;
+            image.setWidth(width);
+            image.setHeight(natural.height() * width / natural.width());
+            QTextCursor cursor(document);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(image);
+        }
+    }
+
+    QTextBrowser* browser_;
+};
+
 } // namespace
 
 QDialog* showHowToPlay(QWidget* parent)
@@ -46,6 +102,7 @@ QDialog* showHowToPlay(QWidget* parent)
     text->setSearchPaths({QStringLiteral(":/")});
     text->setMarkdown(howToPlayText());
     text->setOpenExternalLinks(true);
+    new FittedPictures(text);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
     auto* layout = new QVBoxLayout(dialog);

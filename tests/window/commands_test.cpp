@@ -2,6 +2,7 @@
 // game, the menu from a right-click or the keys, "How to play" and "About".
 
 #include "app/program.h"
+#include "window/help.h"
 #include "window/main_window.h"
 
 #include "core/scoring.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolTip>
@@ -411,6 +413,10 @@ TEST_P(Commands, HowToPlayAndAboutOpenBesideTheGame)
             text->document()->resource(QTextDocument::ImageResource, QUrl(shown)).value<QImage>();
         EXPECT_FALSE(picture.isNull()) << shown;
     }
+    // Its pictures, of windows wider than it, fit the text's width: nothing scrolls sideways.
+    help->resize(howToPlaySize);
+    QApplication::processEvents();
+    EXPECT_LE(text->document()->idealWidth(), text->viewport()->width());
     window.aboutAction()->trigger();
     auto* about = window.findChild<QMessageBox*>("About");
     ASSERT_NE(about, nullptr);
