@@ -67,6 +67,17 @@ std::optional<Code> renamedTreeGuess(CodeSet set, std::span<const Code> codesTha
     return std::nullopt;
 }
 
+// The fewest guesses in all that any play with `guess` asked first can need: the guess itself for
+// every code, and after it each part at least its counting bound.
+long fewestGuessesAfter(Code guess, std::span<const Code> codesThatFit)
+{
+    long guesses = long(codesThatFit.size());
+    const auto parts = partition(guess, codesThatFit);
+    for (int response = 0; response < winningResponse; ++response)
+        guesses += countingBound(long(parts[std::size_t(response)].size()));
+    return guesses;
+}
+
 } // namespace
 
 std::optional<Hint> hintFor(CodeSet set, std::span<const Code> codesThatFit, std::span<const Code> guessesAsked)
@@ -80,8 +91,12 @@ std::optional<Hint> hintFor(CodeSet set, std::span<const Code> codesThatFit, std
         if (const std::optional<Code> guess = renamedTreeGuess(set, codesThatFit, guessesAsked, *figure))
             return Hint{*guess, HintSource::tree, *figure / codeCount};
     Hint hint{oneStepHint(set, codesThatFit), HintSource::oneStep, std::nullopt};
-    if (long(codesThatFit.size()) * codeSetSize(set) <= hintPlayOutLimit)
+    if (long(codesThatFit.size()) * codeSetSize(set) <= hintPlayOutLimit) {
         hint.averageGuesses = guessesAfter(set, hint.guess, codesThatFit) / codeCount;
+    } else {
+        hint.averageGuesses = fewestGuessesAfter(hint.guess, codesThatFit) / codeCount;
+        hint.averageIsLowerBound = true;
+    }
     return hint;
 }
 

@@ -21,9 +21,11 @@ struct Hint {
     HintSource source = HintSource::tree;
     // The guesses that taking the hint at every turn from here needs on average over the codes
     // that fit, this one included: the tree's own count on the tree; off it, the hints played out
-    // to the end against every code that fits. None off the tree while the codes that fit are too
-    // many for a quick play-out (hintPlayOutLimit).
+    // to the end against every code that fits. While the codes that fit are too many for a quick
+    // play-out (hintPlayOutLimit), the fewest that any play after this guess can need instead,
+    // as averageIsLowerBound says.
     std::optional<double> averageGuesses;
+    bool averageIsLowerBound = false;
 
     bool operator==(const Hint&) const = default;
 };

@@ -309,12 +309,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../window/code_breaking_window.cpp" line="+80"/>
+        <location filename="../window/code_breaking_window.cpp" line="+75"/>
         <source>Guess my code: %1</source>
         <translation>Угадайте мой код: %1</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+102"/>
         <location line="+11"/>
         <source>No.</source>
         <translation>№</translation>
@@ -520,6 +520,11 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>Hint: %1, which needs at least %2 guesses on average from here, this one included.</source>
+        <translation>Подсказка: %1; отсюда с ней нужно в среднем не меньше %2 догадки, включая эту.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Hint: %1, which needs %2 guesses on average from here, this one included.</source>
         <translation>Подсказка: %1; отсюда с ней нужно в среднем %2 догадки, включая эту.</translation>
     </message>
@@ -945,12 +950,12 @@
 <context>
     <name>Help</name>
     <message>
-        <location filename="../window/help.cpp" line="+43"/>
+        <location filename="../window/help.cpp" line="+99"/>
         <source>How to play</source>
         <translation>Как играть</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>About %1</source>
         <translation>О программе %1</translation>
     </message>

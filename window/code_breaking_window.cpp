@@ -452,7 +452,10 @@ void CodeBreakingWindow::showHint()
         return;
     }
     const QString guess = shown(hint->guess.text().utf8());
-    if (hint->averageGuesses)
+    if (hint->averageGuesses && hint->averageIsLowerBound)
+        hintLabel_->setText(tr("Hint: %1, which needs at least %2 guesses on average from here, this one included.")
+                                .arg(guess, QLocale().toString(*hint->averageGuesses, 'f', 2)));
+    else if (hint->averageGuesses)
         hintLabel_->setText(tr("Hint: %1, which needs %2 guesses on average from here, this one included.")
                                 .arg(guess, QLocale().toString(*hint->averageGuesses, 'f', 2)));
     else

@@ -3,6 +3,7 @@
 #include "codebreaking/code_breaking_game.h"
 #include "codebreaking/perfect_play.h"
 #include "plain_play.h"
+#include "strategy/counting_bound.h"
 #include "strategy/partition.h"
 #include "strategy/strategies.h"
 
@@ -215,7 +216,15 @@ TEST(Hint, LeavesTheFigureOutWhereThePlayOutWouldTakeLong)
         const std::optional<Hint> hint = hintFor(each.set, fitting);
         ASSERT_TRUE(hint);
         EXPECT_EQ(hint->source, HintSource::oneStep);
-        EXPECT_EQ(hint->averageGuesses, std::nullopt);
+        // Too many for a quick play-out: the fewest guesses that any play after the hint can need,
+        // each part at its counting bound.
+        long fewest = long(fitting.size());
+        const auto parts = partition(hint->guess, fitting);
+        for (int response = 0; response < winningResponse; ++response)
+            fewest += countingBoundOf(long(parts[std::size_t(response)].size()));
+        ASSERT_TRUE(hint->averageGuesses);
+        EXPECT_TRUE(hint->averageIsLowerBound);
+        EXPECT_DOUBLE_EQ(*hint->averageGuesses, double(fewest) / double(fitting.size()));
         EXPECT_EQ(hint->guess, oneStepGuess(StrategyKind::mean, guessesToWeigh(each.set, fitting), fitting));
     }
 }
