@@ -303,9 +303,9 @@
         <source>%Ln code(s) fit</source>
         <comment>on the board</comment>
         <translation>
-            <numerusform>Подходит %Ln код</numerusform>
-            <numerusform>Подходят %Ln кода</numerusform>
-            <numerusform>Подходят %Ln кодов</numerusform>
+            <numerusform>подходит %Ln код</numerusform>
+            <numerusform>подходят %Ln кода</numerusform>
+            <numerusform>подходят %Ln кодов</numerusform>
         </translation>
     </message>
     <message>
@@ -337,7 +337,7 @@
         <location line="+11"/>
         <location filename="../window/game_review_panel.cpp" line="+118"/>
         <source>Codes that fit</source>
-        <translation>Подходящих кодов</translation>
+        <translation>Подходят</translation>
     </message>
     <message>
         <location line="-7"/>

@@ -184,9 +184,11 @@ QWidget* CodeBreakingWindow::createGuessList()
     guessList_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // Its columns whole, the longest score and count too.
     const QFontMetrics metrics = guessList_->fontMetrics();
+    const QFontMetrics headerMetrics = guessList_->header()->fontMetrics();
     int wholeWidth = 2 * guessList_->frameWidth();
     for (const QString& widest : {tr("No."), QStringLiteral("0000"), QStringLiteral("Б= 0  К= 0"), tr("Codes that fit")})
-        wholeWidth += metrics.horizontalAdvance(widest) + metrics.averageCharWidth();
+        wholeWidth += std::max(metrics.horizontalAdvance(widest), headerMetrics.horizontalAdvance(widest))
+            + metrics.averageCharWidth();
     guessList_->setMinimumWidth(wholeWidth);
     guessList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Whatever takes its room, it keeps its newest row in view.

@@ -219,6 +219,8 @@ GuessBoardView::GuessBoardView(CodeBreakingSession& session, QWidget* parent) : 
     onButton_->setAccessibleName(tr("One guess on"));
     stepLabel_ = new QLabel(this);
     stepLabel_->setObjectName(QStringLiteral("BoardStep"));
+    // No wider than the board: a long line of a language wraps.
+    stepLabel_->setWordWrap(true);
     connect(backButton_, &QToolButton::clicked, this,
             [this] { session_.showBoardAfter(session_.boardGuessesShown() - 1); });
     connect(onButton_, &QToolButton::clicked, this,
