@@ -19,22 +19,6 @@ Code drawCode(CodeSet set, RandomSource& random)
 
 } // namespace
 
-std::optional<Code> typedCode(std::string_view typed)
-{
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    if (typed.size() != 4 || !std::ranges::all_of(typed, isDigit))
-        return std::nullopt;
-    int number = 0;
-    for (char digit : typed)
-        number = number * 10 + (digit - '0');
-    return Code(number);
-}
-
-bool isCodeOf(CodeSet set, Code code)
-{
-    return code.number() <= 9999 && (set == CodeSet::anyDigits || hasDistinctDigits(code));
-}
-
 CodeBreakingGame::CodeBreakingGame(CodeSet set, RandomSource& random) : set_(set), random_(random)
 {
     newCode();
@@ -57,6 +41,18 @@ void CodeBreakingGame::newCode(Code code)
     hintsTaken_ = 0;
     hint_.reset();
     refusal_ = Refusal::none;
+    changed();
+}
+
+void CodeBreakingGame::resume(Code code, std::span<const Code> guesses, int hintsTaken)
+{
+    newCode(code);
+    for (Code guessed : guesses) {
+        guess(guessed.text().utf8());
+        if (refusal_ != Refusal::none)
+            throw std::invalid_argument(guessed.text().utf8() + " is not a guess of this game");
+    }
+    hintsTaken_ = hintsTaken;
     changed();
 }
 

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,10 @@ public:
     // The same with `code` to break, such as today's code; throws std::invalid_argument for a code
     // that is not one of the game's.
     void newCode(Code code);
+    // The game of `code` as it stood after `guesses` and `hintsTaken` hints, such as a game kept
+    // between runs; throws std::invalid_argument when `code` is not one of the game's or a guess
+    // would be refused.
+    void resume(Code code, std::span<const Code> guesses, int hintsTaken);
     // What the player typed: scored and listed when it is a code of the game and the game goes
     // on; refused otherwise, with refusal() telling why.
     void guess(std::string_view typed);

@@ -18,6 +18,34 @@ CodeBreakingSession::CodeBreakingSession(CodeSet set, std::string title, RandomS
         coachParts_[std::size_t(part)] = preferences_.remembered(part).value_or(coachPartOnAtFirst(part));
 }
 
+bool CodeBreakingSession::resume(const CodeBreakingRecord& kept)
+{
+    const auto playable = [&](Code code) { return isCodeOf(set_, code) && code != kept.code; };
+    std::vector<Code> sorted = kept.guesses;
+    std::ranges::sort(sorted, {}, &Code::number);
+    const bool goesOn = kept.set == set_ && isCodeOf(set_, kept.code) && std::ranges::all_of(kept.guesses, playable)
+        && std::ranges::adjacent_find(sorted) == sorted.end() && kept.hintsTaken >= 0
+        && kept.hintsTaken <= int(kept.guesses.size()) + 1;
+    if (!goesOn)
+        return false;
+    game_.resume(kept.code, kept.guesses, kept.hintsTaken);
+    digitNotes_ = kept.digitNotes;
+    todaysCodeOf_ = kept.todaysCodeOf;
+    typed_.clear();
+    refusalStands_ = false;
+    statisticsProblem_.reset();
+    keptGameLost_.reset();
+    keptAGame_ = true;
+    afterChange();
+    return true;
+}
+
+void CodeBreakingSession::keptGameLost(std::string why)
+{
+    keptGameLost_ = std::move(why);
+    afterChange();
+}
+
 void CodeBreakingSession::editGuess(std::string typed)
 {
     if (typed == typed_)
@@ -70,6 +98,7 @@ void CodeBreakingSession::startGame(std::optional<Code> code)
 {
     digitNotes_.clear();
     statisticsProblem_.reset();
+    keptGameLost_.reset();
     refusalStands_ = false;
     todaysCodeOf_.reset();
     boardStep_.reset();
@@ -123,6 +152,8 @@ std::string CodeBreakingSession::note(const CodeBreakingSessionTexts& texts) con
         return game_.refusal(title_, texts.game);
     if (statisticsProblem_)
         return fillPattern(texts.notInStatistics, {*statisticsProblem_});
+    if (keptGameLost_)
+        return fillPattern(texts.keptGameLost, {*keptGameLost_});
     const std::optional<Code> typed = typedCode(typed_);
     if (!typed || !isCodeOf(set_, *typed) || game_.over() || !coachPartOn(CoachPart::cannotBeTheCode))
         return {};

@@ -23,6 +23,8 @@ struct CodeBreakingSessionTexts {
     CoachTexts coach;
     // Why the game that ended could not be recorded, as %1.
     std::string notInStatistics = "This game is not in your statistics: %1";
+    // Why the game kept from the last run could not be brought back, as %1.
+    std::string keptGameLost = "The game kept from the last time could not be brought back: %1";
 };
 
 // Guess my code in progress, between the game below and the window above: the game, the coach's
@@ -43,6 +45,14 @@ public:
     void recordGamesIn(CodeBreakingStatistics& statistics) { statistics_ = &statistics; }
     // From now on the game in progress is kept by `keeper`, which must outlive the session.
     void keepGamesIn(CodeBreakingKeeper& keeper) { keeper_ = &keeper; }
+
+    // The game that `kept` holds, as the player left it, in place of the game in progress, and
+    // kept by this session from now on; false, and nothing changed, unless it is a game of this
+    // session's codes that goes on.
+    bool resume(const CodeBreakingRecord& kept);
+    // The game kept from an earlier run could not be read, for the reason `why`: told until the
+    // next game.
+    void keptGameLost(std::string why);
 
     // The player typed into the field: what a guess would now take.
     void editGuess(std::string typed);
@@ -149,6 +159,7 @@ private:
     bool justEnded_ = false;
     // Why the game that ended is not in the statistics.
     std::optional<std::string> statisticsProblem_;
+    std::optional<std::string> keptGameLost_;
     // This session kept a game that it has not forgotten since.
     bool keptAGame_ = false;
     std::optional<std::string> keepingProblem_;

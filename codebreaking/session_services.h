@@ -65,6 +65,8 @@ struct CodeBreakingRecord {
     // The day whose code it is, when it is today's code.
     std::optional<std::chrono::year_month_day> todaysCodeOf;
     DigitNotes digitNotes;
+    // The coach named the code to the player, who is then helped as by a hint.
+    bool coachNamedCode = false;
 
     bool operator==(const CodeBreakingRecord&) const = default;
 };

@@ -315,12 +315,12 @@
     </message>
     <message>
         <location line="+102"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>No.</source>
         <translation>№</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
         <location filename="../window/game_review_panel.cpp" line="+38"/>
         <location line="+113"/>
         <source>Guess</source>
@@ -334,19 +334,19 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+11"/>
+        <location line="+12"/>
         <location filename="../window/game_review_panel.cpp" line="+118"/>
         <source>Codes that fit</source>
         <translation>Подходят</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-8"/>
         <location filename="../window/game_review_panel.cpp" line="-26"/>
         <source>Your guesses</source>
         <translation>Ваши догадки</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Coach</source>
         <translation>Тренер</translation>
     </message>
@@ -402,6 +402,11 @@
         <translation>Цифры:</translation>
     </message>
     <message>
+        <location line="+124"/>
+        <source>it is not a game of this program still going on</source>
+        <translation>это не идущая партия этой программы</translation>
+    </message>
+    <message>
         <location filename="../window/game_review_panel.cpp" line="-96"/>
         <source>Review</source>
         <translation>Разбор</translation>
@@ -442,7 +447,7 @@
         <translation>Подходящие коды после каждой догадки</translation>
     </message>
     <message>
-        <location filename="../window/code_breaking_window.cpp" line="+28"/>
+        <location filename="../window/code_breaking_window.cpp" line="-96"/>
         <source>Hint</source>
         <translation>Подсказка</translation>
     </message>
@@ -492,7 +497,7 @@
         <translation>Эта партия не попала в вашу статистику: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../window/code_breaking_window.cpp" line="+146"/>
+        <location filename="../window/code_breaking_window.cpp" line="+161"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
             <numerusform>Ответам подходит %Ln код.</numerusform>
@@ -615,7 +620,7 @@
         <translation>На догадку вперёд</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Every code of the game</source>
         <translation>Все коды игры</translation>
     </message>
@@ -697,7 +702,7 @@
 <context>
     <name>Display</name>
     <message>
-        <location filename="../app/program.cpp" line="+38"/>
+        <location filename="../app/program.cpp" line="+46"/>
         <source>that is not the name of a display</source>
         <translation>это не имя дисплея</translation>
     </message>
@@ -712,7 +717,7 @@
         <translation>ни один X-сервер там не принимает подключение</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>%1 needs a graphical display: start it in a desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Программе %1 нужен графический дисплей: запустите её в сеансе рабочего стола (не задана ни переменная DISPLAY, ни WAYLAND_DISPLAY).</translation>
     </message>
@@ -725,12 +730,12 @@
 <context>
     <name>GameFiles</name>
     <message>
-        <location filename="../saved_games/game_file_commands.cpp" line="+26"/>
+        <location filename="../saved_games/game_file_commands.cpp" line="+28"/>
         <source>Saved games (*.quaddig)</source>
         <translation>Сохранённые партии (*.quaddig)</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+98"/>
         <source>Save game</source>
         <translation>Сохранить партию</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "guess_board_view.h"
 
 #include "codebreaking/code_breaking_session.h"
+#include "saved_games/code_breaking_store.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -56,6 +57,8 @@ public:
     const CodeBreakingGame& game() const { return session_.game(); }
     // From now on each game that ends is recorded in `statistics`.
     void recordGamesIn(std::unique_ptr<CodeBreakingStatistics> statistics);
+    // From now on the game in progress is kept in `store`, and the game that it kept comes back.
+    void keepGamesIn(std::unique_ptr<CodeBreakingStore> store);
     // What "Statistics…" opens.
     void onShowStatistics(std::function<void()> show) { showStatistics_ = std::move(show); }
     // Alone, as --guess starts it, the window is the program's: its icon, and the game's menu of
@@ -123,6 +126,7 @@ private:
     SettingsCoachPreferences preferences_;
     CodeBreakingSession session_;
     std::unique_ptr<CodeBreakingStatistics> statistics_;
+    std::unique_ptr<CodeBreakingStore> keeper_;
     std::function<void()> showStatistics_;
 
     std::array<QCheckBox*, everyCoachPart.size()> coachChoices_{};

@@ -410,3 +410,47 @@ TEST_F(CodeBreakingSessionTest, KeepsTheGameWhileItGoesOn)
 
 } // namespace
 } // namespace quaddig
+
+namespace quaddig {
+namespace {
+
+// A kept game comes back as the player left it, and this session keeps and forgets it from then
+// on; one that is not a game of the session's codes going on changes nothing.
+TEST_F(CodeBreakingSessionTest, ResumesAKeptGameWhereThePlayerLeftIt)
+{
+    CodeBreakingRecord kept{.set = CodeSet::distinctDigits,
+                            .code = todaysCode(CodeSet::distinctDigits, clock.day),
+                            .guesses = {Code(1234), Code(5678)},
+                            .hintsTaken = 1,
+                            .todaysCodeOf = clock.day};
+    kept.digitNotes.moveOn(9);
+    start(CodeSet::distinctDigits, Code(5071));
+    session->editGuess("90");
+    ASSERT_TRUE(session->resume(kept));
+    EXPECT_EQ(session->record(), kept);
+    EXPECT_EQ(session->game().guessCount(), 2);
+    EXPECT_EQ(session->game().hintsTaken(), 1);
+    EXPECT_TRUE(session->playingTodaysCode());
+    EXPECT_EQ(session->digitNotes().of(9), DigitNote::inCode);
+    EXPECT_EQ(session->typedGuess(), "");
+    EXPECT_TRUE(keeper.heard.empty());
+    guess(kept.code.text().utf8());
+    EXPECT_EQ(keeper.heard, std::vector<std::string>{"forget"});
+
+    const CodeBreakingRecord before = session->record();
+    for (CodeBreakingRecord wrong : {CodeBreakingRecord{.set = CodeSet::anyDigits, .code = Code(1234)},
+                                     CodeBreakingRecord{.code = Code(1123)},
+                                     CodeBreakingRecord{.code = Code(1234), .guesses = {Code(1234)}},
+                                     CodeBreakingRecord{.code = Code(1234), .guesses = {Code(5678), Code(5678)}},
+                                     CodeBreakingRecord{.code = Code(1234), .hintsTaken = 2}}) {
+        EXPECT_FALSE(session->resume(wrong));
+        EXPECT_EQ(session->record(), before);
+    }
+    session->keptGameLost("line 2: unknown entry");
+    EXPECT_EQ(session->note(), "The game kept from the last time could not be brought back: line 2: unknown entry");
+    session->newCode();
+    EXPECT_EQ(session->note(), "");
+}
+
+} // namespace
+} // namespace quaddig

@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include <random>
 #include <sstream>
@@ -521,6 +522,54 @@ TEST_P(GuessMyCodeAlone, OpensWithoutTheGameAndEndsWhenClosed)
     const auto status = program.waitForExit(30s);
     ASSERT_TRUE(status.has_value()) << "the program still runs";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+}
+
+// The text of the file at `path`, empty when there is none.
+std::string textOf(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The game of Guess my code in progress is kept after every guess: killed at once, the program
+// started again brings it back where the player left it, and plays on from there.
+TEST_P(GuessMyCodeAlone, AGameKilledComesBackAtTheNextStart)
+{
+    std::vector<std::string> environment = display_.programEnvironment();
+    environment.push_back(sanitizerOptions());
+    std::string dataHome;
+    for (const std::string& variable : environment)
+        if (variable.starts_with("XDG_DATA_HOME="))
+            dataHome = variable.substr(std::string("XDG_DATA_HOME=").size());
+    const std::string folder = dataHome + '/' + GetParam().caption;
+    const std::string kept = folder + "/guess-my-code-in-progress.txt";
+    std::filesystem::create_directories(folder);
+    const std::string codes = GetParam().caption == std::string("Quaddig") ? "four-different-digits" : "any-digits";
+    std::ofstream(kept) << "quaddig-guess-my-code 1\ncodes " << codes << "\ncode 5071\nguess 1234\n";
+    const std::string caption = std::string("Guess my code: ") + GetParam().caption;
+    const auto keptGuesses = [&](const std::string& guesses) {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (textOf(kept).ends_with(guesses))
+                return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    };
+    for (const std::string& guessed : {std::string("5678"), std::string("9012")}) {
+        SCOPED_TRACE(guessed);
+        ChildProcess program({GetParam().path, "--guess"}, environment);
+        XClient client(display_.name());
+        ASSERT_TRUE(client.waitForWindow(caption, 60s)) << "no window captioned " << caption;
+        ASSERT_TRUE(client.waitForFocusOn(caption, 10s));
+        client.typeDigits(guessed);
+        client.pressKey(XK_Return);
+        const std::string before = guessed == "5678" ? "guess 1234\n" : "guess 1234\nguess 5678\n";
+        EXPECT_TRUE(keptGuesses(before + "guess " + guessed + "\n")) << "kept: " << textOf(kept);
+        program.killAtOnce();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, GuessMyCodeAlone, ::testing::ValuesIn(programCases),

@@ -129,6 +129,16 @@ bool ChildProcess::isRunning()
     return !exitStatus_;
 }
 
+void ChildProcess::killAtOnce()
+{
+    if (!isRunning())
+        return;
+    kill(pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    exitStatus_ = status;
+}
+
 std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;

@@ -5,6 +5,7 @@
 // the last, its list and its review at their newest rows.
 
 #include "app/program.h"
+#include "saved_games/code_breaking_store.h"
 #include "window/code_breaking_window.h"
 #include "window/main_window.h"
 #include "window/window_placement.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,11 +109,16 @@ void PrintTo(const Screen& screen, std::ostream* out)
 class CodeBreakingOnALaptop : public ::testing::TestWithParam<Screen> {
 public:
     static void SetUpTestSuite() { QStandardPaths::setTestModeEnabled(true); }
+    // The game of Guess my code kept between runs would come back in the next screen's run: each
+    // starts afresh and leaves none.
+    void SetUp() override { forgetTheKeptGame(); }
     void TearDown() override
     {
         for (QWidget* widget : QApplication::topLevelWidgets())
             widget->close();
+        forgetTheKeptGame();
     }
+    static void forgetTheKeptGame() { QFile::remove(CodeBreakingStore::forProgram(quaddig2Program()).filePath()); }
 };
 
 TEST_P(CodeBreakingOnALaptop, EveryControlIsWholeApartAndClearOfTheGamesControls)

@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "codebreaking/todays_code.h"
 #include "display/palette.h"
+#include "saved_games/code_breaking_store.h"
 #include "saved_games/player_statistics_store.h"
 #include "support/code_breaking_services.h"
 #include "support/scripted_random.h"
@@ -20,6 +21,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,7 +67,12 @@ QStringList listed(const CodeBreakingWindow& window)
 class CodeBreaking : public ::testing::Test {
 public:
     static void SetUpTestSuite() { QStandardPaths::setTestModeEnabled(true); }
-    void SetUp() override { QSettings().clear(); }
+    void SetUp() override
+    {
+        QSettings().clear();
+        // Each test starts its game afresh, whatever game of Guess my code another test left.
+        QFile::remove(CodeBreakingStore::forProgram(quaddigProgram()).filePath());
+    }
     void TearDown() override
     {
         delete window;
@@ -522,6 +531,79 @@ TEST(CodeBreakingFromTheGame, OpensOnceBesideTheGameByCtrlGOrTheMenu)
     EXPECT_TRUE(opened->isVisible());
     EXPECT_EQ(opened->game().guessCount(), 1);
     EXPECT_EQ(game.window.canvas().image(), before);
+    testing::closeTopLevelWidgets(&game.window);
+}
+
+// The game in progress outlives the program: ended by the game window's Escape, the program
+// started again brings Guess my code back where the player left it, at Ctrl+G.
+TEST(CodeBreakingFromTheGame, ComesBackAfterTheGameWindowsEscape)
+{
+    const ProgramDescription& program = quaddigProgram();
+    const QString keptPath = CodeBreakingStore::forProgram(program).filePath();
+    QFile::remove(keptPath);
+    const Code todays = todaysCode(CodeSet::distinctDigits, localClock().today());
+    const QString guesses[] = {todays.number() == 1234 ? QStringLiteral("5678") : QStringLiteral("1234"),
+                               todays.number() == 9870 ? QStringLiteral("6543") : QStringLiteral("9870")};
+    QStringList rowsPlayed;
+    {
+        testing::WindowUnderTest game(program);
+        game.showUntilActive();
+        QTest::keyClick(&game.window, Qt::Key_G, Qt::ControlModifier);
+        CodeBreakingWindow* opened = codeBreakingWindowOf(&game.window);
+        ASSERT_NE(opened, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(opened));
+        opened->todaysCodeButton()->click();
+        for (const QString& guessed : guesses) {
+            opened->guessField()->setText(guessed);
+            QTest::keyClick(opened->guessField(), Qt::Key_Return);
+        }
+        opened->digitButton(7)->click();
+        ASSERT_EQ(opened->digitButton(7)->text(), QStringLiteral("7✓"));
+        rowsPlayed = listed(*opened);
+        ASSERT_EQ(rowsPlayed.size(), 2);
+        game.window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
+        game.pressEscape();
+        EXPECT_EQ(game.quitCount, 1);
+        testing::closeTopLevelWidgets(&game.window);
+    }
+    testing::WindowUnderTest again(program);
+    again.showUntilActive();
+    QTest::keyClick(&again.window, Qt::Key_G, Qt::ControlModifier);
+    CodeBreakingWindow* resumed = codeBreakingWindowOf(&again.window);
+    ASSERT_NE(resumed, nullptr);
+    EXPECT_EQ(listed(*resumed), rowsPlayed);
+    EXPECT_EQ(resumed->digitButton(7)->text(), QStringLiteral("7✓"));
+    EXPECT_TRUE(resumed->session().playingTodaysCode());
+    EXPECT_EQ(resumed->noteLabel()->text(), QString());
+    resumed->guessField()->setText(QString::fromStdString(todays.text().utf8()));
+    QTest::keyClick(resumed->guessField(), Qt::Key_Return);
+    EXPECT_EQ(resumed->outcomeLabel()->text(), QStringLiteral("Found in 3 guesses"));
+    EXPECT_FALSE(QFile::exists(keptPath));
+    testing::closeTopLevelWidgets(&again.window);
+}
+
+// A kept file that cannot be read is said under the field and kept aside, out of the next game's
+// way.
+TEST(CodeBreakingFromTheGame, SaysAKeptGameCouldNotBeReadAndKeepsItAside)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const CodeBreakingStore store = CodeBreakingStore::forProgram(quaddigProgram());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(store.filePath()).absolutePath()));
+    ASSERT_TRUE(testing::writeFile(store.filePath(), "quaddig-guess-my-code 1\ncodes four-different-digits\ncode 1123\n"));
+    testing::WindowUnderTest game(quaddigProgram());
+    game.showUntilActive();
+    QTest::keyClick(&game.window, Qt::Key_G, Qt::ControlModifier);
+    CodeBreakingWindow* opened = codeBreakingWindowOf(&game.window);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(opened->noteLabel()->text().startsWith(
+        QStringLiteral("The game kept from the last time could not be brought back: Cannot read the game of Guess my code from ")))
+        << opened->noteLabel()->text().toStdString();
+    EXPECT_TRUE(opened->noteLabel()->text().endsWith(QStringLiteral("line 3: \"code 1123\": not a code of four different digits")));
+    EXPECT_TRUE(listed(*opened).isEmpty());
+    EXPECT_FALSE(QFile::exists(store.filePath()));
+    EXPECT_EQ(testing::readAllOf(store.unreadablePath()), "quaddig-guess-my-code 1\ncodes four-different-digits\ncode 1123\n");
+    QFile::remove(store.unreadablePath());
     testing::closeTopLevelWidgets(&game.window);
 }
 
