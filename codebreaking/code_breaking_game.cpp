@@ -112,6 +112,8 @@ std::string CodeBreakingGame::refusal(std::string_view programTitle, const CodeB
         return fillPattern(texts.notFourDigits, {refusedText_});
     case Refusal::repeatedDigit:
         return fillPattern(texts.repeatedDigit, {refusedText_, programTitle});
+    case Refusal::guessedBefore:
+        return fillPattern(texts.guessedBefore, {refusedText_, std::to_string(guessRepeated_)});
     case Refusal::gameOver:
         return fillPattern(texts.gameOver, {refusedText_});
     }
@@ -130,7 +132,7 @@ std::string CodeBreakingGame::outcome(const CodeBreakingTexts& texts) const
     return fillPattern(texts.found, {guessesTaken});
 }
 
-CodeBreakingGame::Refusal CodeBreakingGame::refusalOf(std::string_view typed) const
+CodeBreakingGame::Refusal CodeBreakingGame::refusalOf(std::string_view typed)
 {
     if (over())
         return Refusal::gameOver;
@@ -141,6 +143,11 @@ CodeBreakingGame::Refusal CodeBreakingGame::refusalOf(std::string_view typed) co
         return Refusal::notFourDigits;
     if (set_ == CodeSet::distinctDigits && !hasDistinctDigits(*code))
         return Refusal::repeatedDigit;
+    const auto before = std::ranges::find(guesses_, *code, &ScoredGuess::guess);
+    if (before != guesses_.end()) {
+        guessRepeated_ = int(before - guesses_.begin()) + 1;
+        return Refusal::guessedBefore;
+    }
     return Refusal::none;
 }
 

@@ -24,6 +24,11 @@ struct CodeBreakingTexts {
     std::string nothingTyped = "Type four digits to guess";
     std::string repeatedDigit = "%1: %2's codes have four different digits";
     std::string gameOver = "%1: the game is over, start a new code to guess again";
+    // A guess played before, with its number as %2.
+    std::string guessedBefore = "%1 was guess %2";
+    // What a guess is, where it is typed.
+    std::string guessOfDistinctDigits = "four different digits";
+    std::string guessOfAnyDigits = "four digits";
     // The end of the game: "Found in 5 guesses", "Found in 6 guesses, 2 hints taken",
     // "Given up after 3 guesses: the code was 4821".
     std::string found = "Found in %1";
@@ -59,8 +64,8 @@ public:
     // between runs; throws std::invalid_argument when `code` is not one of the game's or a guess
     // would be refused.
     void resume(Code code, std::span<const Code> guesses, int hintsTaken);
-    // What the player typed: scored and listed when it is a code of the game and the game goes
-    // on; refused otherwise, with refusal() telling why.
+    // What the player typed: scored and listed when it is a code of the game that was not guessed
+    // before and the game goes on; refused otherwise, with refusal() telling why.
     void guess(std::string_view typed);
     // The code shown; no more guesses taken.
     void giveUp();
@@ -91,9 +96,9 @@ public:
     std::string outcome(const CodeBreakingTexts& texts = {}) const;
 
 private:
-    enum class Refusal { none, nothingTyped, notFourDigits, repeatedDigit, gameOver };
+    enum class Refusal { none, nothingTyped, notFourDigits, repeatedDigit, guessedBefore, gameOver };
 
-    Refusal refusalOf(std::string_view typed) const;
+    Refusal refusalOf(std::string_view typed);
     void changed();
 
     CodeSet set_;
@@ -106,6 +111,8 @@ private:
     std::optional<Hint> hint_;
     Refusal refusal_ = Refusal::none;
     std::string refusedText_;
+    // The number of the guess that the refused text repeats.
+    int guessRepeated_ = 0;
     std::vector<std::function<void()>> listeners_;
 };
 

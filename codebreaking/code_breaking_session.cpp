@@ -48,6 +48,8 @@ void CodeBreakingSession::keptGameLost(std::string why)
 
 void CodeBreakingSession::editGuess(std::string typed)
 {
+    const std::size_t first = typed.find_first_not_of(" \t");
+    typed = first == std::string::npos ? std::string() : typed.substr(first, typed.find_last_not_of(" \t") - first + 1);
     if (typed == typed_)
         return;
     typed_ = std::move(typed);
@@ -160,6 +162,20 @@ std::string CodeBreakingSession::note(const CodeBreakingSessionTexts& texts) con
     return whyNotTheCode(*typed, game_.guesses(), texts.coach);
 }
 
+std::string CodeBreakingSession::copyResult()
+{
+    std::string result = copiedResult();
+    justEnded_ = false;
+    resultCopied_ = !result.empty();
+    tellListeners();
+    return result;
+}
+
+std::string CodeBreakingSession::guessPlaceholder(const CodeBreakingTexts& texts) const
+{
+    return set_ == CodeSet::distinctDigits ? texts.guessOfDistinctDigits : texts.guessOfAnyDigits;
+}
+
 std::string CodeBreakingSession::copiedResult() const
 {
     return quaddig::copiedResult(game_, clock_.today());
@@ -219,6 +235,7 @@ CodeBreakingRecord CodeBreakingSession::record() const
 
 void CodeBreakingSession::afterMove(bool wasOver)
 {
+    resultCopied_ = false;
     keepGameInProgress();
     justEnded_ = game_.over() && !wasOver;
     if (justEnded_)
@@ -229,6 +246,7 @@ void CodeBreakingSession::afterMove(bool wasOver)
 void CodeBreakingSession::afterChange()
 {
     justEnded_ = false;
+    resultCopied_ = false;
     tellListeners();
 }
 

@@ -54,7 +54,8 @@ public:
     // next game.
     void keptGameLost(std::string why);
 
-    // The player typed into the field: what a guess would now take.
+    // The player typed into the field: what a guess would now take, without the spaces around it
+    // that a pasted code may bring.
     void editGuess(std::string typed);
     // The text typed, as a guess: scored and the field emptied, or refused, the text left to be
     // corrected.
@@ -66,6 +67,8 @@ public:
     void newCode();
     void todaysCode();
     void moveNoteOn(int digit);
+    // "Copy result": what goes to the clipboard, once the game is over; empty before.
+    std::string copyResult();
     void setCoachPart(CoachPart part, bool on);
     // The board steps back or on to the codes that fit after the first `guesses` guesses, while it
     // can step.
@@ -75,6 +78,11 @@ public:
 
     const CodeBreakingGame& game() const { return game_; }
     const std::string& typedGuess() const { return typed_; }
+    // What a guess is, said where it is typed: "four different digits" in Quaddig.
+    std::string guessPlaceholder(const CodeBreakingTexts& texts = {}) const;
+    // The control that the player goes on with: the field while the game goes on, "New code" once
+    // it is over.
+    bool focusOnNewCode() const { return game_.over(); }
     bool coachPartOn(CoachPart part) const { return coachParts_[std::size_t(part)]; }
     // The last command ended the game.
     bool gameJustEnded() const { return justEnded_; }
@@ -90,6 +98,8 @@ public:
     bool canCopyResult() const { return game_.over(); }
     // What "Copy result" copies, once the game is over: empty before.
     std::string copiedResult() const;
+    // The last command copied the result.
+    bool resultCopied() const { return resultCopied_; }
 
     bool hintsOffered() const { return coachPartOn(CoachPart::hints); }
     bool canTakeHint() const { return hintsOffered() && !game_.over() && !game_.hint(); }
@@ -157,6 +167,7 @@ private:
     // The last refusal stands until the player types again.
     bool refusalStands_ = false;
     bool justEnded_ = false;
+    bool resultCopied_ = false;
     // Why the game that ended is not in the statistics.
     std::optional<std::string> statisticsProblem_;
     std::optional<std::string> keptGameLost_;

@@ -227,6 +227,24 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>%1 was guess %2</source>
+        <comment>a guess, then the number of the guess it repeats</comment>
+        <translation>%1 уже была догадкой %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>four different digits</source>
+        <comment>what a guess is, in the empty field</comment>
+        <translation>четыре разные цифры</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>four digits</source>
+        <comment>what a guess is, in the empty field</comment>
+        <translation>четыре цифры</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Found in %1</source>
         <comment>the guesses taken</comment>
         <translation>Код найден: %1</translation>
@@ -281,7 +299,12 @@
         <translation> (по стратегии «Меньше всего догадок в среднем», не доказано)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
+        <source>The game kept from the last time could not be brought back: %1</source>
+        <translation>Партию, сохранённую в прошлый раз, не удалось вернуть: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>%1 is not a code of this game</source>
         <comment>a code on the board</comment>
         <translation>%1 — не код этой игры</translation>
@@ -309,12 +332,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../window/code_breaking_window.cpp" line="+75"/>
+        <location filename="../window/code_breaking_window.cpp" line="+76"/>
         <source>Guess my code: %1</source>
         <translation>Угадайте мой код: %1</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+108"/>
         <location line="+12"/>
         <source>No.</source>
         <translation>№</translation>
@@ -391,18 +414,23 @@
         <translation>Ваша &amp;догадка:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Guess</source>
         <comment>a button: score the guess typed</comment>
         <translation>Угадать</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Digits:</source>
         <translation>Цифры:</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+39"/>
+        <source>Copied</source>
+        <translation>Скопировано</translation>
+    </message>
+    <message>
+        <location line="+94"/>
         <source>it is not a game of this program still going on</source>
         <translation>это не идущая партия этой программы</translation>
     </message>
@@ -447,7 +475,7 @@
         <translation>Подходящие коды после каждой догадки</translation>
     </message>
     <message>
-        <location filename="../window/code_breaking_window.cpp" line="-96"/>
+        <location filename="../window/code_breaking_window.cpp" line="-105"/>
         <source>Hint</source>
         <translation>Подсказка</translation>
     </message>
@@ -487,17 +515,17 @@
         <translation>Ответы на догадки значками, без кода</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Statistics…</source>
         <translation>Статистика…</translation>
     </message>
     <message>
-        <location filename="../window/code_breaking_texts.cpp" line="-11"/>
+        <location filename="../window/code_breaking_texts.cpp" line="-12"/>
         <source>This game is not in your statistics: %1</source>
         <translation>Эта партия не попала в вашу статистику: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../window/code_breaking_window.cpp" line="+161"/>
+        <location filename="../window/code_breaking_window.cpp" line="+189"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
             <numerusform>Ответам подходит %Ln код.</numerusform>

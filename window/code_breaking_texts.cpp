@@ -24,6 +24,9 @@ CodeBreakingTexts CodeBreakingTextsInLanguage::game()
         .nothingTyped = text(tr("Type four digits to guess")),
         .repeatedDigit = text(tr("%1: %2's codes have four different digits", "a guess, then the program")),
         .gameOver = text(tr("%1: the game is over, start a new code to guess again")),
+        .guessedBefore = text(tr("%1 was guess %2", "a guess, then the number of the guess it repeats")),
+        .guessOfDistinctDigits = text(tr("four different digits", "what a guess is, in the empty field")),
+        .guessOfAnyDigits = text(tr("four digits", "what a guess is, in the empty field")),
         .found = text(tr("Found in %1", "the guesses taken")),
         .foundWithHints = text(tr("Found in %1, %2 taken", "the guesses, then the hints taken")),
         .givenUp = text(tr("Given up after %1: the code was %2", "the guesses taken, then the code")),
@@ -58,7 +61,8 @@ CodeBreakingSessionTexts CodeBreakingTextsInLanguage::session()
 {
     return {.game = game(),
             .coach = coach(),
-            .notInStatistics = text(tr("This game is not in your statistics: %1"))};
+            .notInStatistics = text(tr("This game is not in your statistics: %1")),
+            .keptGameLost = text(tr("The game kept from the last time could not be brought back: %1"))};
 }
 
 GuessBoardTexts CodeBreakingTextsInLanguage::board()

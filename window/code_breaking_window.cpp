@@ -31,6 +31,7 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollBar>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QToolButton>
@@ -107,10 +108,16 @@ CodeBreakingWindow::CodeBreakingWindow(QWidget* gameWindow, CodeSet set, const Q
     sides->addWidget(reviewPanel_, 2);
     whole->addWidget(createButtons());
     // A row of the review shows the board after its guess.
-    const auto stepTo = [this](int row) { session_.showBoardAfter(row + 1); };
+    const auto stepTo = [this](int row) {
+        const QScopedValueRollback fromTheReview(focusStays_, true);
+        session_.showBoardAfter(row + 1);
+    };
     connect(reviewPanel_->table(), &QTableWidget::cellClicked, this, stepTo);
     connect(reviewPanel_->table(), &QTableWidget::cellActivated, this, stepTo);
-    reviewPanel_->onWorkedOut([this](ReviewResult result) { session_.reviewWorkedOut(std::move(result)); });
+    reviewPanel_->onWorkedOut([this](ReviewResult result) {
+        const QScopedValueRollback fromTheReview(focusStays_, true);
+        session_.reviewWorkedOut(std::move(result));
+    });
     session_.onChange([this] { refresh(); });
     refresh();
     guessField_->setFocus();
@@ -232,16 +239,21 @@ QWidget* CodeBreakingWindow::createGuessRow()
     auto* label = new QLabel(tr("Your &guess:"), row);
     guessField_ = new QLineEdit(row);
     guessField_->setObjectName(QStringLiteral("GuessField"));
-    guessField_->setMaxLength(4);
-    guessField_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")),
-                                                              guessField_));
+    guessField_->setPlaceholderText(shown(session_.guessPlaceholder(CodeBreakingTextsInLanguage::game())));
+    // Room for the spaces around a pasted code, which the session drops.
+    guessField_->setMaxLength(16);
+    guessField_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[ \\t]*[0-9]{0,4}[ \\t]*")), guessField_));
     guessField_->installEventFilter(this);
     label->setBuddy(guessField_);
     guessButton_ = new QPushButton(tr("Guess", "a button: score the guess typed"), row);
     guessButton_->setAutoDefault(false);
     connect(guessField_, &QLineEdit::returnPressed, this, [this] { session_.guessTyped(); });
     connect(guessField_, &QLineEdit::textChanged, this,
-            [this](const QString& typed) { session_.editGuess(typed.toStdString()); });
+            [this](const QString& typed) {
+                session_.editGuess(typed.toStdString());
+                showTyped();
+            });
     connect(guessButton_, &QPushButton::clicked, this, [this] { session_.guessTyped(); });
     layout->addWidget(label);
     layout->addWidget(guessField_);
@@ -291,13 +303,22 @@ QWidget* CodeBreakingWindow::createButtons()
     todaysCodeButton_ = add(tr("Today's code"), [this] { session_.todaysCode(); });
     todaysCodeButton_->setToolTip(tr("The same code for every player today"));
     copyResultButton_ = add(tr("Copy result"), [this] { copyResult(); });
-    copyResultButton_->setToolTip(tr("The guesses' scores as symbols, without the code"));
+    copyResultButton_->setToolTip(tr("The guesses' scores as symbols, without the code") + QStringLiteral(" (")
+                                  + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)
+                                  + QLatin1Char(')'));
+    copiedLabel_ = new QLabel(tr("Copied"), row);
+    copiedLabel_->setObjectName(QStringLiteral("Copied"));
+    copiedLabel_->hide();
+    layout->addWidget(copiedLabel_);
     statisticsButton_ = add(tr("Statistics…"), [this] {
         if (showStatistics_)
             showStatistics_();
     });
     auto* newCodeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
     connect(newCodeKey, &QShortcut::activated, this, [this] { session_.newCode(); });
+    // The field keeps Ctrl+C for what is selected in it while the game goes on.
+    auto* copyKey = new QShortcut(QKeySequence::Copy, this);
+    connect(copyKey, &QShortcut::activated, this, [this] { copyResult(); });
     auto* hintKey = new QShortcut(QKeySequence(Qt::Key_H), this);
     connect(hintKey, &QShortcut::activated, this, [this] { session_.takeHint(); });
     return row;
@@ -385,19 +406,43 @@ void CodeBreakingWindow::keepGamesIn(std::unique_ptr<CodeBreakingStore> store)
     session_.keepGamesIn(*keeper_);
 }
 
-void CodeBreakingWindow::copyResult() const
+void CodeBreakingWindow::showEvent(QShowEvent* event)
 {
-    const std::string result = session_.copiedResult();
+    QDialog::showEvent(event);
+    focusWhereWanted();
+}
+
+void CodeBreakingWindow::copyResult()
+{
+    const std::string result = session_.copyResult();
     if (!result.empty())
         QApplication::clipboard()->setText(shown(result));
+}
+
+QWidget* CodeBreakingWindow::focusWanted() const
+{
+    return session_.focusOnNewCode() ? static_cast<QWidget*>(newCodeButton_) : guessField_;
+}
+
+void CodeBreakingWindow::focusWhereWanted()
+{
+    // As Tab gives it, so that "New code" shows its focus frame: the keyboard's player sees where
+    // Space goes.
+    QWidget* wanted = focusWanted();
+    wanted->setFocus(wanted == guessField_ ? Qt::OtherFocusReason : Qt::TabFocusReason);
+}
+
+void CodeBreakingWindow::showTyped()
+{
+    const QString typed = shown(session_.typedGuess());
+    if (guessField_->text() != typed)
+        guessField_->setText(typed);
 }
 
 void CodeBreakingWindow::refresh()
 {
     const CodeBreakingGame& game = session_.game();
-    const QString typed = shown(session_.typedGuess());
-    if (guessField_->text() != typed)
-        guessField_->setText(typed);
+    showTyped();
     noteLabel_->setText(shown(session_.note(CodeBreakingTextsInLanguage::session())));
     outcomeLabel_->setText(shown(game.outcome(CodeBreakingTextsInLanguage::game())));
     outcomeLabel_->setVisible(game.over());
@@ -405,6 +450,7 @@ void CodeBreakingWindow::refresh()
     guessButton_->setEnabled(session_.canGuess());
     showCodeButton_->setEnabled(session_.canGiveUp());
     copyResultButton_->setEnabled(session_.canCopyResult());
+    copiedLabel_->setVisible(session_.resultCopied());
     showGuesses();
     showFitting();
     showHint();
@@ -415,8 +461,8 @@ void CodeBreakingWindow::refresh()
         QAccessibleEvent told(outcomeLabel_, QAccessible::Alert);
         QAccessible::updateAccessibility(&told);
     }
-    if (session_.canGuess() && !guessField_->hasFocus() && isActiveWindow())
-        guessField_->setFocus();
+    if (!focusStays_ && focusWidget() != focusWanted())
+        focusWhereWanted();
 }
 
 void CodeBreakingWindow::showGuesses()

@@ -78,6 +78,8 @@ public:
     QPushButton* todaysCodeButton() const { return todaysCodeButton_; }
     QPushButton* copyResultButton() const { return copyResultButton_; }
     QPushButton* statisticsButton() const { return statisticsButton_; }
+    // "Copied", beside "Copy result" once it copied.
+    QLabel* copiedLabel() const { return copiedLabel_; }
     QCheckBox* coachChoice(CoachPart part) const { return coachChoices_[std::size_t(part)]; }
     // A line for each guess: its number, the guess, its score and the codes that fit after it.
     QTreeWidget* guessList() const { return guessList_; }
@@ -99,6 +101,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Beside the game the review stands under the game where a side of the screen has room for the
@@ -113,8 +116,12 @@ private:
     QWidget* createGuessRow();
     QWidget* createDigitNotes();
     QWidget* createButtons();
-    void copyResult() const;
+    void copyResult();
     void openProgramMenu(QPoint globalPoint);
+    // The control that the player goes on with after a command.
+    QWidget* focusWanted() const;
+    void focusWhereWanted();
+    void showTyped();
     // Shows the session as it stands after a command.
     void refresh();
     void showGuesses();
@@ -143,6 +150,7 @@ private:
     QLabel* outcomeLabel_ = nullptr;
     QLabel* fittingLabel_ = nullptr;
     QLabel* hintLabel_ = nullptr;
+    QLabel* copiedLabel_ = nullptr;
     QWidget* digitRow_ = nullptr;
     std::array<QToolButton*, 10> digitButtons_{};
     GameReviewPanel* reviewPanel_ = nullptr;
@@ -156,6 +164,8 @@ private:
     QAction* howToPlayAction_ = nullptr;
     QAction* quitAction_ = nullptr;
     QAction* menuAction_ = nullptr;
+    // The change comes from the review, where the player may be reading its table: the focus stays.
+    bool focusStays_ = false;
 };
 
 // The code-breaking window of `gameWindow`, if it has been opened.

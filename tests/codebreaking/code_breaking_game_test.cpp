@@ -47,11 +47,11 @@ const WholeGame wholeGames[] = {
      Code(3303),
      {{"3330", "Б= 2  К= 2"}, {"0000", "Б= 1  К= 0"}, {"3303", "Б= 4  К= 0"}},
      "Found in 3 guesses"},
-    {"Quaddig2SameGuessTwice",
+    {"Quaddig2ZerosAround",
      CodeSet::anyDigits,
      Code(9),
-     {{"9000", "Б= 2  К= 2"}, {"9000", "Б= 2  К= 2"}, {"0009", "Б= 4  К= 0"}},
-     "Found in 3 guesses"},
+     {{"9000", "Б= 2  К= 2"}, {"0009", "Б= 4  К= 0"}},
+     "Found in 2 guesses"},
 };
 
 class WholeGames : public ::testing::TestWithParam<WholeGame> {};
@@ -176,6 +176,20 @@ TEST(CodeBreakingGame, RefusesWhatIsNoCodeOfTheGame)
         EXPECT_EQ(game.refusal(title), each.refusal) << title << " " << each.typed;
         EXPECT_EQ(game.guessCount(), std::string(each.refusal).empty() ? 1 : 0) << each.typed;
     }
+}
+
+// A guess played before tells nothing new: it is refused by its number, and the game goes on.
+TEST(CodeBreakingGame, RefusesAGuessPlayedBefore)
+{
+    GameWithCode withCode(CodeSet::anyDigits, Code(9), {Code(1234), Code(9000)});
+    CodeBreakingGame& game = withCode.game();
+    game.guess("9000");
+    EXPECT_EQ(game.refusal("Quaddig2"), "9000 was guess 2");
+    game.guess("1234");
+    EXPECT_EQ(game.refusal("Quaddig2"), "1234 was guess 1");
+    EXPECT_EQ(game.guessCount(), 2);
+    game.guess("0009");
+    EXPECT_TRUE(game.found());
 }
 
 // The refusal holds until the next command, in the words the window gives.

@@ -454,3 +454,41 @@ TEST_F(CodeBreakingSessionTest, ResumesAKeptGameWhereThePlayerLeftIt)
 
 } // namespace
 } // namespace quaddig
+
+namespace quaddig {
+namespace {
+
+// The spaces around a pasted code go; a guess played before is refused by its number; the result
+// is told as copied until the next command; the player goes on from the field, or from "New code"
+// once the game is over.
+TEST_F(CodeBreakingSessionTest, TakesAPastedCodeAndTellsWhatWasCopied)
+{
+    start(CodeSet::distinctDigits, Code(5071));
+    EXPECT_EQ(session->guessPlaceholder(), "four different digits");
+    EXPECT_FALSE(session->focusOnNewCode());
+    session->editGuess(" \t9876  ");
+    EXPECT_EQ(session->typedGuess(), "9876");
+    session->guessTyped();
+    EXPECT_EQ(session->game().guessCount(), 1);
+    guess("1234");
+    guess("9876");
+    EXPECT_EQ(session->note(), "9876 was guess 1");
+    EXPECT_EQ(session->game().guessCount(), 2);
+    EXPECT_EQ(session->copyResult(), "");
+    EXPECT_FALSE(session->resultCopied());
+
+    guess("5071");
+    EXPECT_TRUE(session->focusOnNewCode());
+    EXPECT_EQ(session->copyResult(), session->copiedResult());
+    EXPECT_TRUE(session->resultCopied());
+    session->setCoachPart(CoachPart::hints, false);
+    EXPECT_FALSE(session->resultCopied());
+    session->newCode();
+    EXPECT_FALSE(session->focusOnNewCode());
+
+    start(CodeSet::anyDigits, Code(5071));
+    EXPECT_EQ(session->guessPlaceholder(), "four digits");
+}
+
+} // namespace
+} // namespace quaddig

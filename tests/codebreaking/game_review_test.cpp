@@ -20,6 +20,7 @@ namespace {
 using testing::GameWithCode;
 using testing::plainCodeSet;
 using testing::plainCodesThatFit;
+using testing::plainScoredGuesses;
 using testing::plainScore;
 using testing::Position;
 
@@ -118,9 +119,8 @@ private:
 // The last row of the review of a game of `set` against `code` with `guesses` played.
 GuessReview lastRow(CodeSet set, Code code, const std::vector<Code>& guesses)
 {
-    GameWithCode played(set, code, guesses);
     GameReview review(set);
-    review.follow(played.game().guesses());
+    review.follow(plainScoredGuesses(set, code, guesses));
     return review.rows().back();
 }
 
@@ -151,8 +151,7 @@ protected:
     {
         std::vector<Code> guesses = GetParam().guesses;
         guesses.push_back(guess);
-        GameWithCode played(GetParam().set, GetParam().code, guesses);
-        review.follow(played.game().guesses());
+        review.follow(plainScoredGuesses(GetParam().set, GetParam().code, guesses));
         return review.rows().back();
     }
 
@@ -225,9 +224,8 @@ class ReviewedGames : public ::testing::TestWithParam<Position> {};
 TEST_P(ReviewedGames, CountTheCodesAndTheBitsOfEveryAnswer)
 {
     const Position& game = GetParam();
-    GameWithCode played(game.set, game.code, game.guesses);
     GameReview review(game.set);
-    review.follow(played.game().guesses());
+    review.follow(plainScoredGuesses(game.set, game.code, game.guesses));
     ASSERT_EQ(review.rows().size(), game.guesses.size());
     for (std::size_t index = 0; index < game.guesses.size(); ++index) {
         const GuessReview& row = review.rows()[index];
@@ -248,8 +246,7 @@ TEST_P(ReviewedGames, CountTheCodesAndTheBitsOfEveryAnswer)
 TEST_P(ReviewedGames, FollowGuessByGuessAsAtTheEnd)
 {
     const Position& game = GetParam();
-    GameWithCode played(game.set, game.code, game.guesses);
-    const std::vector<ScoredGuess>& guesses = played.game().guesses();
+    const std::vector<ScoredGuess> guesses = plainScoredGuesses(game.set, game.code, game.guesses);
     GameReview live(game.set);
     for (std::size_t count = 0; count <= guesses.size(); ++count)
         live.follow(std::span(guesses).first(count));

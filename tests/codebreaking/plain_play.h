@@ -75,6 +75,17 @@ inline std::vector<Code> plainCodesThatFit(CodeSet set, Code secret, std::span<c
     return fitting;
 }
 
+// `guesses` scored against `code` by hand, each with the codes that fit after it, as a game would
+// list them; a guess may come twice, as no game takes it.
+inline std::vector<ScoredGuess> plainScoredGuesses(CodeSet set, Code code, std::span<const Code> guesses)
+{
+    std::vector<ScoredGuess> scored;
+    for (std::size_t index = 0; index < guesses.size(); ++index)
+        scored.push_back({guesses[index], plainScore(guesses[index], code),
+                          int(plainCodesThatFit(set, code, guesses.first(index + 1)).size())});
+    return scored;
+}
+
 // The draws with which the game draws `code`: its four digits, one draw each.
 inline void scriptCode(ScriptedRandom& random, Code code)
 {

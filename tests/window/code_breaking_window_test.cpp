@@ -281,6 +281,60 @@ TEST_F(CodeBreaking, NotesTheDigitsAndShowsWhatTheScoresProveWhenAsked)
     EXPECT_EQ(seven->text(), QStringLiteral("7✓"));
 }
 
+// The field has the focus on opening, after every command and when the window shows again; once
+// the game is over the player goes on from "New code". A pasted code loses its spaces, a guess
+// played before is refused, and "Copy result", or Ctrl+C, says that it copied.
+TEST_F(CodeBreaking, GivesTheFocusBackToTheFieldAfterEveryCommand)
+{
+    open(CodeSet::distinctDigits, Code(5071));
+    EXPECT_EQ(window->guessField()->placeholderText(), QStringLiteral("four different digits"));
+    EXPECT_EQ(window->focusWidget(), window->guessField());
+    const auto focusAfterClicking = [&](QWidget* control) {
+        QTest::mouseClick(control, Qt::LeftButton);
+        return window->focusWidget();
+    };
+    EXPECT_EQ(focusAfterClicking(window->hintButton()), window->guessField());
+    EXPECT_EQ(focusAfterClicking(window->digitButton(3)), window->guessField());
+    EXPECT_EQ(focusAfterClicking(window->coachChoice(CoachPart::codesThatFit)), window->guessField());
+    EXPECT_EQ(focusAfterClicking(window->todaysCodeButton()), window->guessField());
+    for (int digit : Code(5071).digits())
+        random.thenDraw(digit, 10);
+    EXPECT_EQ(focusAfterClicking(window->newCodeButton()), window->guessField());
+
+    QApplication::clipboard()->setText(QStringLiteral(" 9876 "));
+    QTest::keyClick(window->guessField(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window->guessField()->text(), QStringLiteral("9876"));
+    QTest::keyClick(window->guessField(), Qt::Key_Return);
+    EXPECT_EQ(listed(*window).size(), 1);
+    guess(QStringLiteral("9876"));
+    EXPECT_EQ(window->noteLabel()->text(), QStringLiteral("9876 was guess 1"));
+    EXPECT_EQ(listed(*window).size(), 1);
+    EXPECT_EQ(focusAfterClicking(window->guessButton()), window->guessField());
+
+    window->hide();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(window->focusWidget(), window->guessField());
+
+    guess(QStringLiteral("5071"));
+    EXPECT_EQ(window->focusWidget(), window->newCodeButton());
+    EXPECT_FALSE(window->copiedLabel()->isVisible());
+    QApplication::clipboard()->clear();
+    EXPECT_EQ(focusAfterClicking(window->copyResultButton()), window->newCodeButton());
+    EXPECT_TRUE(window->copiedLabel()->isVisible());
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.endsWith(QStringLiteral("●●●●\n")));
+    QApplication::clipboard()->clear();
+    window->coachChoice(CoachPart::liveReview)->toggle();
+    EXPECT_FALSE(window->copiedLabel()->isVisible());
+    QTest::keyClick(window->newCodeButton(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), copied);
+    EXPECT_TRUE(window->copiedLabel()->isVisible());
+    EXPECT_EQ(focusAfterClicking(window->newCodeButton()), window->guessField());
+    EXPECT_FALSE(window->copiedLabel()->isVisible());
+}
+
 // Every part off is a plain game, and each choice is the next window's.
 TEST_F(CodeBreaking, CoachPartsAreRememberedAndAllOffIsAPlainGame)
 {
