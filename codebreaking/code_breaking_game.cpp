@@ -1,6 +1,7 @@
 #include "code_breaking_game.h"
 
 #include "player_statistics.h"
+#include "session_services.h"
 
 #include "strategy/partition.h"
 
@@ -155,6 +156,24 @@ void CodeBreakingGame::changed()
 {
     for (const auto& listener : listeners_)
         listener();
+}
+
+void PlayerStatistics::record(const EndedGame& ended)
+{
+    const CodeBreakingGame& game = ended.game;
+    if (!game.over())
+        return;
+    const bool helped = game.hintsTaken() > 0 || ended.coachNamedCode;
+    if (game.givenUp())
+        addGivenUp();
+    else if (helped)
+        addFoundWithHints();
+    else
+        addFound(game.guessCount());
+    if (ended.todaysCode) {
+        using enum DailyResult::Outcome;
+        addDaily(ended.day, {game.givenUp() ? givenUp : helped ? foundWithHelp : found, game.guessCount()});
+    }
 }
 
 void PlayerStatistics::record(const CodeBreakingGame& game)

@@ -31,6 +31,9 @@ bool CodeBreakingSession::resume(const CodeBreakingRecord& kept)
     game_.resume(kept.code, kept.guesses, kept.hintsTaken);
     digitNotes_ = kept.digitNotes;
     todaysCodeOf_ = kept.todaysCodeOf;
+    practice_ = todaysCodeOf_ && todaysCodeRecorded(*todaysCodeOf_);
+    coachNamedCode_ = kept.coachNamedCode;
+    leftGivenUp_.reset();
     typed_.clear();
     refusalStands_ = false;
     statisticsProblem_.reset();
@@ -60,6 +63,7 @@ void CodeBreakingSession::editGuess(std::string typed)
 void CodeBreakingSession::guessTyped()
 {
     const bool wasOver = game_.over();
+    leftGivenUp_.reset();
     game_.guess(typed_);
     refusalStands_ = !game_.refusal(title_).empty();
     if (refusalStands_)
@@ -98,15 +102,24 @@ void CodeBreakingSession::todaysCode()
 
 void CodeBreakingSession::startGame(std::optional<Code> code)
 {
-    digitNotes_.clear();
     statisticsProblem_.reset();
     keptGameLost_.reset();
+    leftGivenUp_.reset();
+    if (leavingGivesUp()) {
+        game_.giveUp();
+        leftGivenUp_ = game_.keptCode();
+        recordEndedGame();
+    }
+    digitNotes_.clear();
     refusalStands_ = false;
     todaysCodeOf_.reset();
     boardStep_.reset();
+    practice_ = false;
+    coachNamedCode_ = false;
     if (code) {
         game_.newCode(*code);
         todaysCodeOf_ = clock_.today();
+        practice_ = todaysCodeRecorded(*todaysCodeOf_);
     } else {
         game_.newCode();
     }
@@ -123,6 +136,8 @@ void CodeBreakingSession::moveNoteOn(int digit)
 
 void CodeBreakingSession::setCoachPart(CoachPart part, bool on)
 {
+    if (!coachPartAvailable(part))
+        return;
     coachParts_[std::size_t(part)] = on;
     preferences_.remember(part, on);
     afterChange();
@@ -156,6 +171,12 @@ std::string CodeBreakingSession::note(const CodeBreakingSessionTexts& texts) con
         return fillPattern(texts.notInStatistics, {*statisticsProblem_});
     if (keptGameLost_)
         return fillPattern(texts.keptGameLost, {*keptGameLost_});
+    if (leftGivenUp_)
+        return fillPattern(texts.leftGivenUp, {leftGivenUp_->text().utf8()});
+    if (game_.over() && practice_)
+        return texts.practiceNotCounted;
+    if (game_.over() && coachNamedCode_)
+        return texts.coachNamedCode;
     const std::optional<Code> typed = typedCode(typed_);
     if (!typed || !isCodeOf(set_, *typed) || game_.over() || !coachPartOn(CoachPart::cannotBeTheCode))
         return {};
@@ -178,7 +199,7 @@ std::string CodeBreakingSession::guessPlaceholder(const CodeBreakingTexts& texts
 
 std::string CodeBreakingSession::copiedResult() const
 {
-    return quaddig::copiedResult(game_, clock_.today());
+    return quaddig::copiedResult(game_, todaysCodeOf_, {.practice = practice_, .coachNamedCode = coachNamedCode_});
 }
 
 bool CodeBreakingSession::hintLineShown() const
@@ -193,11 +214,19 @@ bool CodeBreakingSession::codesThatFitShown() const
 
 std::array<DigitProof, 10> CodeBreakingSession::digitProofsShown() const
 {
-    if (coachPartOn(CoachPart::provedDigits) && !game_.guesses().empty())
+    if (coachPartOn(CoachPart::provedDigits) && digitNotesShown() && !game_.guesses().empty())
         return digitProofs(game_.codesThatFit());
     std::array<DigitProof, 10> open;
     open.fill(DigitProof::open);
     return open;
+}
+
+bool CodeBreakingSession::noteContradictsProof(int digit) const
+{
+    const DigitProof proof = digitProofsShown()[std::size_t(digit)];
+    const DigitNote note = digitNotes_.of(digit);
+    return (note == DigitNote::inCode && proof == DigitProof::notInCode)
+        || (note == DigitNote::notInCode && proof == DigitProof::inCode);
 }
 
 bool CodeBreakingSession::reviewWanted() const
@@ -230,12 +259,14 @@ CodeBreakingRecord CodeBreakingSession::record() const
             .guesses = std::move(guesses),
             .hintsTaken = game_.hintsTaken(),
             .todaysCodeOf = todaysCodeOf_,
-            .digitNotes = digitNotes_};
+            .digitNotes = digitNotes_,
+            .coachNamedCode = coachNamedCode_};
 }
 
 void CodeBreakingSession::afterMove(bool wasOver)
 {
     resultCopied_ = false;
+    noticeTheCoachNamingTheCode();
     keepGameInProgress();
     justEnded_ = game_.over() && !wasOver;
     if (justEnded_)
@@ -247,6 +278,9 @@ void CodeBreakingSession::afterChange()
 {
     justEnded_ = false;
     resultCopied_ = false;
+    // What the coach tells is kept with the game, as the game's own moves are.
+    if (noticeTheCoachNamingTheCode())
+        keepGameInProgress();
     tellListeners();
 }
 
@@ -268,12 +302,34 @@ void CodeBreakingSession::keepGameInProgress()
     }
 }
 
+// A day's code played again is practice, and goes on no record.
 void CodeBreakingSession::recordEndedGame()
 {
-    if (statistics_ == nullptr)
+    if (statistics_ == nullptr || practice_)
         return;
     const std::chrono::year_month_day today = clock_.today();
-    statisticsProblem_ = statistics_->record({game_, today, todaysCodeOf_ == today});
+    const bool todays = todaysCodeOf_ == today;
+    statisticsProblem_ = statistics_->record({game_, today, todays, coachNamedCode_});
+    if (todays && !statisticsProblem_)
+        todaysCodeRecordedOn_ = today;
+}
+
+bool CodeBreakingSession::todaysCodeRecorded(std::chrono::year_month_day day) const
+{
+    return todaysCodeRecordedOn_ == day || (statistics_ != nullptr && statistics_->todaysCodeRecorded(day));
+}
+
+// With one code left, the codes that fit name it, and so does the coach's word on any other code
+// typed: the player needs only try codes until the coach is silent.
+bool CodeBreakingSession::noticeTheCoachNamingTheCode()
+{
+    if (coachNamedCode_ || game_.over() || game_.codesThatFit().size() != 1)
+        return false;
+    const std::optional<Code> typed = typedCode(typed_);
+    const bool pointedOut = typed && isCodeOf(set_, *typed) && coachPartOn(CoachPart::cannotBeTheCode)
+        && !whyNotTheCode(*typed, game_.guesses()).empty();
+    coachNamedCode_ = codesThatFitShown() || pointedOut;
+    return coachNamedCode_;
 }
 
 void CodeBreakingSession::tellListeners()

@@ -23,6 +23,12 @@ struct CodeBreakingSessionTexts {
     CoachTexts coach;
     // Why the game that ended could not be recorded, as %1.
     std::string notInStatistics = "This game is not in your statistics: %1";
+    // A game left for another once a guess was made, with its code as %1.
+    std::string leftGivenUp = "The game before counts as given up: its code was %1.";
+    // The end of a game of today's code played again.
+    std::string practiceNotCounted = "Practice: today's code counts once a day, on its first game.";
+    // The end of a game in which the coach named the code.
+    std::string coachNamedCode = "The coach named the code: the game counts as helped, as with a hint.";
     // Why the game kept from the last run could not be brought back, as %1.
     std::string keptGameLost = "The game kept from the last time could not be brought back: %1";
 };
@@ -63,12 +69,14 @@ public:
     void takeHint();
     // "Show the code".
     void giveUp();
-    // Another game, of a code drawn or of today's: the notes of the game before forgotten.
+    // Another game, of a code drawn or of today's: the notes of the game before forgotten. A game
+    // left once a guess was made counts as given up; the window asks first (leavingGivesUp()).
     void newCode();
     void todaysCode();
     void moveNoteOn(int digit);
     // "Copy result": what goes to the clipboard, once the game is over; empty before.
     std::string copyResult();
+    // Nothing while the part is not available.
     void setCoachPart(CoachPart part, bool on);
     // The board steps back or on to the codes that fit after the first `guesses` guesses, while it
     // can step.
@@ -84,10 +92,26 @@ public:
     // it is over.
     bool focusOnNewCode() const { return game_.over(); }
     bool coachPartOn(CoachPart part) const { return coachParts_[std::size_t(part)]; }
+    // The part can be turned on or off: what the scores prove shows on the digit notes, and so only
+    // with them.
+    bool coachPartAvailable(CoachPart part) const
+    {
+        return part != CoachPart::provedDigits || coachPartOn(CoachPart::digitNotes);
+    }
     // The last command ended the game.
     bool gameJustEnded() const { return justEnded_; }
     // The game in progress is of today's code.
     bool playingTodaysCode() const { return todaysCodeOf_.has_value(); }
+    // The day whose code the game is, when it is today's code.
+    const std::optional<std::chrono::year_month_day>& todaysCodeOf() const { return todaysCodeOf_; }
+    // The game is of a day's code after its first game that day, and goes on no record.
+    bool practice() const { return practice_; }
+    // Leaving the game for another, or showing the code, gives up a game in which the player
+    // guessed: what the player is asked first.
+    bool leavingGivesUp() const { return !game_.guesses().empty() && !game_.over(); }
+    // The coach named the code in this game: the codes that fit with one left, or a code that
+    // cannot be the code while one is left. The game goes on record as helped.
+    bool coachNamedCode() const { return coachNamedCode_; }
 
     // The line under the field: why the guess was refused, until the player types again; why the
     // game that ended is not in the statistics, until the next game; or why the code typed cannot
@@ -115,6 +139,8 @@ public:
     const DigitNotes& digitNotes() const { return digitNotes_; }
     // What the scores prove of each digit, when the coach shows it; all open otherwise.
     std::array<DigitProof, 10> digitProofsShown() const;
+    // The player's note on `digit` says the opposite of what the scores are shown to prove.
+    bool noteContradictsProof(int digit) const;
 
     // The player's board: every code of the game, and what each guess ruled out.
     const GuessBoard& board() const { return board_; }
@@ -150,6 +176,9 @@ private:
     void afterChange();
     void keepGameInProgress();
     void recordEndedGame();
+    bool todaysCodeRecorded(std::chrono::year_month_day day) const;
+    // True when the coach named the code at the last command, and not before.
+    bool noticeTheCoachNamingTheCode();
     bool reviewWanted() const;
     void tellListeners();
 
@@ -163,6 +192,12 @@ private:
     std::array<bool, everyCoachPart.size()> coachParts_{};
     DigitNotes digitNotes_;
     std::optional<std::chrono::year_month_day> todaysCodeOf_;
+    bool practice_ = false;
+    bool coachNamedCode_ = false;
+    // The code of the game that the player left for this one, given up.
+    std::optional<Code> leftGivenUp_;
+    // The last day whose code this session recorded.
+    std::optional<std::chrono::year_month_day> todaysCodeRecordedOn_;
     std::string typed_;
     // The last refusal stands until the player types again.
     bool refusalStands_ = false;

@@ -7,25 +7,32 @@
 namespace quaddig {
 namespace {
 
-// "4 guesses", "4 guesses, 1 hint", "given up after 3 guesses".
-std::string howItEnded(const CodeBreakingGame& game)
+// "4 guesses", "4 guesses, 1 hint", "4 guesses, the coach named the code", "given up after 3
+// guesses".
+std::string howItEnded(const CodeBreakingGame& game, bool coachNamedCode)
 {
     const std::string guessesTaken = englishCount("guess", "guesses")(game.guessCount());
     if (game.givenUp())
         return "given up after " + guessesTaken;
+    std::string ended = guessesTaken;
     if (game.hintsTaken() > 0)
-        return guessesTaken + ", " + englishCount("hint", "hints")(game.hintsTaken());
-    return guessesTaken;
+        ended += ", " + englishCount("hint", "hints")(game.hintsTaken());
+    if (coachNamedCode)
+        ended += ", the coach named the code";
+    return ended;
 }
 
 } // namespace
 
-std::string copiedResult(const CodeBreakingGame& game, std::chrono::year_month_day date)
+std::string copiedResult(const CodeBreakingGame& game, std::optional<std::chrono::year_month_day> todaysCodeOf,
+                         const SharedGameNotes& notes)
 {
     if (!game.over())
         return {};
-    std::string result =
-        std::string(programTitle(game.codeSet())) + " " + isoDate(date) + ": " + howItEnded(game) + "\n";
+    std::string result = std::string(programTitle(game.codeSet()));
+    if (todaysCodeOf)
+        result += " " + isoDate(*todaysCodeOf) + (notes.practice ? ", practice" : "");
+    result += ": " + howItEnded(game, notes.coachNamedCode) + "\n";
     for (const ScoredGuess& scored : game.guesses())
         result += scoreSymbols(scored.score) + "\n";
     return result;

@@ -1,6 +1,7 @@
 #include "kept_code_breaking.h"
 
 #include "code_breaking_game.h"
+#include "iso_date.h"
 #include "todays_code.h"
 
 #include "record/text_lines.h"
@@ -49,27 +50,6 @@ std::optional<int> numberIn(std::string_view word, int most)
         || end != word.data() + word.size() || value > most)
         return std::nullopt;
     return value;
-}
-
-// "2026-12-16", a real day of the calendar.
-std::optional<std::chrono::year_month_day> dateIn(std::string_view word)
-{
-    if (word.size() != 10 || word[4] != '-' || word[7] != '-')
-        return std::nullopt;
-    const auto part = [&](std::size_t from, std::size_t length) -> std::optional<int> {
-        const std::string_view digits = word.substr(from, length);
-        if (!std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
-            return std::nullopt;
-        int value = 0;
-        std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        return value;
-    };
-    const auto year = part(0, 4), month = part(5, 2), day = part(8, 2);
-    if (!year || !month || !day)
-        return std::nullopt;
-    const std::chrono::year_month_day date{std::chrono::year(*year), std::chrono::month(unsigned(*month)),
-                                           std::chrono::day(unsigned(*day))};
-    return date.ok() ? std::optional(date) : std::nullopt;
 }
 
 class KeptGameReader {
@@ -160,7 +140,7 @@ private:
 
     std::optional<std::string> readTodaysCode(std::string_view line, std::string_view value)
     {
-        const std::optional<std::chrono::year_month_day> date = dateIn(value);
+        const std::optional<std::chrono::year_month_day> date = readIsoDate(value);
         if (!date)
             return quoted(line) + ": not a date, as \"todays-code 2026-12-16\"";
         if (todaysCode(record_.set, *date) != record_.code)

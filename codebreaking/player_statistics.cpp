@@ -1,5 +1,9 @@
 #include "player_statistics.h"
 
+#include "iso_date.h"
+
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <set>
 #include <vector>
@@ -43,12 +47,28 @@ std::optional<long> countIn(std::string_view word, long most)
     return value;
 }
 
+constexpr std::array<std::pair<DailyResult::Outcome, std::string_view>, 3> outcomeNames{{
+    {DailyResult::Outcome::found, "found"},
+    {DailyResult::Outcome::foundWithHelp, "helped"},
+    {DailyResult::Outcome::givenUp, "given-up"},
+}};
+
+std::string_view nameOf(DailyResult::Outcome outcome)
+{
+    for (const auto& [each, name] : outcomeNames)
+        if (each == outcome)
+            return name;
+    return {};
+}
+
 class StatisticsReader {
 public:
     std::optional<std::string> read(std::string_view line)
     {
         const std::vector<std::string_view> words = wordsOf(line);
         const std::string_view key = words.front();
+        if (key == "daily" && words.size() == 4)
+            return daily(line, words);
         const bool known = (key == "found" && words.size() == 3)
             || ((key == "found-with-hints" || key == "given-up") && words.size() == 2);
         if (!known)
@@ -87,6 +107,26 @@ private:
         return std::nullopt;
     }
 
+    std::optional<std::string> daily(std::string_view line, const std::vector<std::string_view>& words)
+    {
+        const std::optional<std::chrono::year_month_day> day = readIsoDate(words[1]);
+        if (!day)
+            return "\"" + std::string(words[1]) + "\" is not a date, as 2026-12-16";
+        const auto named = std::ranges::find(outcomeNames, words[2], &std::pair<DailyResult::Outcome, std::string_view>::second);
+        if (named == outcomeNames.end())
+            return "unknown entry \"" + std::string(line) + "\"";
+        // A code given up may be given up before the first guess.
+        const bool givenUp = named->first == DailyResult::Outcome::givenUp;
+        const std::optional<long> guesses =
+            givenUp && words[3] == "0" ? std::optional(0L) : countIn(words[3], maxGuessesOnRecord);
+        if (!guesses)
+            return "\"" + std::string(words[3]) + "\" is not a number of guesses from " + (givenUp ? "0" : "1")
+                + " to " + std::to_string(maxGuessesOnRecord);
+        if (!statistics_.addDaily(*day, {named->first, int(*guesses)}))
+            return "\"daily " + std::string(words[1]) + "\" given twice";
+        return std::nullopt;
+    }
+
     static std::string gamesRefused(std::string_view games)
     {
         return "\"" + std::string(games) + "\" is not a number of games from 1 to " + std::to_string(maxGamesOnALine);
@@ -111,6 +151,39 @@ void PlayerStatistics::addFoundWithHints(long games)
 void PlayerStatistics::addGivenUp(long games)
 {
     gamesGivenUp_ += games;
+}
+
+bool PlayerStatistics::addDaily(std::chrono::year_month_day day, DailyResult result)
+{
+    return daily_.emplace(std::chrono::sys_days(day), result).second;
+}
+
+std::optional<DailyResult> PlayerStatistics::dailyResultOf(std::chrono::year_month_day day) const
+{
+    const auto found = daily_.find(std::chrono::sys_days(day));
+    return found == daily_.end() ? std::nullopt : std::optional(found->second);
+}
+
+int PlayerStatistics::daysInARow(std::chrono::year_month_day today) const
+{
+    std::chrono::sys_days day(today);
+    if (!daily_.contains(day))
+        day -= std::chrono::days(1);
+    int days = 0;
+    for (; daily_.contains(day); day -= std::chrono::days(1))
+        ++days;
+    return days;
+}
+
+std::vector<std::pair<std::chrono::year_month_day, DailyResult>> PlayerStatistics::lastThirtyDays(
+    std::chrono::year_month_day today) const
+{
+    const std::chrono::sys_days last(today);
+    std::vector<std::pair<std::chrono::year_month_day, DailyResult>> results;
+    for (auto each = daily_.lower_bound(last - std::chrono::days(29)); each != daily_.end() && each->first <= last;
+         ++each)
+        results.emplace_back(std::chrono::year_month_day(each->first), each->second);
+    return results;
 }
 
 long PlayerStatistics::games() const
@@ -151,6 +224,9 @@ std::string writePlayerStatistics(const PlayerStatistics& statistics)
         text += "found-with-hints " + std::to_string(statistics.gamesFoundWithHints()) + '\n';
     if (statistics.gamesGivenUp() > 0)
         text += "given-up " + std::to_string(statistics.gamesGivenUp()) + '\n';
+    for (const auto& [day, result] : statistics.dailyResults())
+        text += "daily " + isoDate(std::chrono::year_month_day(day)) + ' ' + std::string(nameOf(result.outcome)) + ' '
+            + std::to_string(result.guesses) + '\n';
     return text;
 }
 

@@ -41,8 +41,10 @@ struct EndedGame {
     const CodeBreakingGame& game;
     // The day on which it ended.
     std::chrono::year_month_day day;
-    // The game was of today's code, on the day it ended.
+    // The game was of today's code, on the day it ended, and its first game that day.
     bool todaysCode = false;
+    // The coach named the code, which helps as a hint does.
+    bool coachNamedCode = false;
 };
 
 // Where the games played to their end are recorded.
@@ -52,6 +54,8 @@ public:
 
     // Records `ended`, which the session hands over once. Why not, in words, when it cannot.
     virtual std::optional<std::string> record(const EndedGame& ended) = 0;
+    // A game of `day`'s code is on record already, so that another is practice.
+    virtual bool todaysCodeRecorded(std::chrono::year_month_day day) const = 0;
 };
 
 // A game of guessing the program's code in progress, as it is kept between runs: enough to bring

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,14 +28,26 @@ Code todaysCode(CodeSet set, std::chrono::year_month_day date);
 // neither. 1 bull and 2 cows is "●○○·".
 std::string scoreSymbols(Score score);
 
+// What a copied result tells beside the game itself.
+struct SharedGameNotes {
+    // A game of today's code after the day's first, which the statistics do not count.
+    bool practice = false;
+    // The coach named the code, which helps as a hint does.
+    bool coachNamedCode = false;
+};
+
 // What "Copy result" copies of a game that is over, to share without giving the code away: the
-// program, the date and the guesses taken, with the hints taken or the game given up, then one
-// line of symbols for each guess. Empty while the game goes on. The same in every language.
+// program, with the date when the code is the day's, and the guesses taken, with the hints taken,
+// the coach's help or the game given up, then one line of symbols for each guess. Empty while the
+// game goes on. The same in every language.
 //   Quaddig 2026-12-16: 4 guesses
 //   ○···
 //   ●○○·
 //   ●●○○
 //   ●●●●
-std::string copiedResult(const CodeBreakingGame& game, std::chrono::year_month_day date);
+// A game of a code drawn at random starts "Quaddig: 4 guesses", and the day's code played again
+// "Quaddig 2026-12-16, practice: 4 guesses".
+std::string copiedResult(const CodeBreakingGame& game, std::optional<std::chrono::year_month_day> todaysCodeOf,
+                         const SharedGameNotes& notes = {});
 
 } // namespace quaddig

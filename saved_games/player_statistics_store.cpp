@@ -84,8 +84,18 @@ StatisticsLoading PlayerStatisticsStore::load() const
 
 std::optional<QString> PlayerStatisticsStore::record(const CodeBreakingGame& game)
 {
+    return change([&game](PlayerStatistics& statistics) { statistics.record(game); });
+}
+
+std::optional<QString> PlayerStatisticsStore::record(const EndedGame& ended)
+{
+    return change([&ended](PlayerStatistics& statistics) { statistics.record(ended); });
+}
+
+std::optional<QString> PlayerStatisticsStore::change(const std::function<void(PlayerStatistics&)>& recordIn)
+{
     PlayerStatistics ofTheGame;
-    ofTheGame.record(game);
+    recordIn(ofTheGame);
     if (ofTheGame == PlayerStatistics())
         return std::nullopt;
     // Two windows or two programs that end a game at once would each write what they read, and
@@ -100,7 +110,7 @@ std::optional<QString> PlayerStatisticsStore::record(const CodeBreakingGame& gam
         return *message;
     PlayerStatistics& statistics = std::get<PlayerStatistics>(loading);
     const PlayerStatistics before = statistics;
-    statistics.record(game);
+    recordIn(statistics);
     if (statistics == before)
         return std::nullopt;
     if (std::optional<QString> refusal = cannotHold(statistics))

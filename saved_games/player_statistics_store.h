@@ -16,6 +16,7 @@ class QObject;
 namespace quaddig {
 
 class CodeBreakingGame;
+struct EndedGame;
 struct ProgramDescription;
 
 // The player's statistics, or the message naming their file when it cannot be read.
@@ -59,6 +60,8 @@ public:
     // windows or two programs take turns under a lock, so that each game is counted; what is
     // written is read back.
     std::optional<QString> record(const CodeBreakingGame& game);
+    // The same for a game that the code-breaking session hands over, with its day.
+    std::optional<QString> record(const EndedGame& ended);
     // Keeps no statistics any more: the file is removed, or, when it cannot be read, kept aside
     // as unreadablePath() in place of one kept aside before. The reason when it could not.
     std::optional<QString> clear();
@@ -68,6 +71,8 @@ public:
     void onChange(QObject* receiver, std::function<void()> listener);
 
 private:
+    // `recordIn` changes the statistics loaded, which are then written anew.
+    std::optional<QString> change(const std::function<void(PlayerStatistics&)>& recordIn);
     std::optional<QString> keepAside() const;
     std::optional<QString> remove() const;
     void changed();

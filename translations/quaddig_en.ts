@@ -50,7 +50,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+41"/>
+        <location line="+44"/>
         <source>%Ln code(s) fit</source>
         <comment>on the board</comment>
         <translation>
@@ -59,7 +59,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../window/code_breaking_window.cpp" line="+502"/>
+        <location filename="../window/code_breaking_window.cpp" line="+559"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
             <numerusform>%Ln code fits the scores.</numerusform>
@@ -143,6 +143,33 @@
         <translation>
             <numerusform>The game of %n answer was set aside.</numerusform>
             <numerusform>The game of %n answers was set aside.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PlayerStatistics</name>
+    <message numerus="yes">
+        <location filename="../window/player_statistics_dialog.cpp" line="+149"/>
+        <source>found in %n guess(es)</source>
+        <translation>
+            <numerusform>found in %n guess</numerusform>
+            <numerusform>found in %n guesses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>found with help in %n guess(es)</source>
+        <translation>
+            <numerusform>found with help in %n guess</numerusform>
+            <numerusform>found with help in %n guesses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>given up after %n guess(es)</source>
+        <translation>
+            <numerusform>given up after %n guess</numerusform>
+            <numerusform>given up after %n guesses</numerusform>
         </translation>
     </message>
 </context>

@@ -300,6 +300,21 @@
     </message>
     <message>
         <location line="+12"/>
+        <source>The game before counts as given up: its code was %1.</source>
+        <translation>Прошлая партия засчитана как сдача: её код был %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Practice: today&apos;s code counts once a day, on its first game.</source>
+        <translation>Тренировка: код дня засчитывается раз в день, по первой партии.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The coach named the code: the game counts as helped, as with a hint.</source>
+        <translation>Тренер назвал код: партия засчитана как сыгранная с помощью, как с подсказкой.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The game kept from the last time could not be brought back: %1</source>
         <translation>Партию, сохранённую в прошлый раз, не удалось вернуть: %1</translation>
     </message>
@@ -332,12 +347,13 @@
         </translation>
     </message>
     <message>
-        <location filename="../window/code_breaking_window.cpp" line="+76"/>
+        <location filename="../window/code_breaking_window.cpp" line="+78"/>
+        <location line="+440"/>
         <source>Guess my code: %1</source>
         <translation>Угадайте мой код: %1</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="-330"/>
         <location line="+12"/>
         <source>No.</source>
         <translation>№</translation>
@@ -425,7 +441,7 @@
         <translation>Цифры:</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+47"/>
         <source>Copied</source>
         <translation>Скопировано</translation>
     </message>
@@ -433,6 +449,47 @@
         <location line="+94"/>
         <source>it is not a game of this program still going on</source>
         <translation>это не идущая партия этой программы</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Show the code and give this game up? It counts as given up.</source>
+        <translation>Показать код и сдать эту партию? Она будет засчитана как сдача.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Leave this game for today&apos;s code? It counts as given up, and its code is shown.</source>
+        <translation>Оставить эту партию ради кода дня? Она будет засчитана как сдача, а её код будет показан.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leave this game for a new code? It counts as given up, and its code is shown.</source>
+        <translation>Оставить эту партию ради нового кода? Она будет засчитана как сдача, а её код будет показан.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Give up</source>
+        <translation>Сдаться</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep playing</source>
+        <translation>Играть дальше</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Guess my code: %1, today&apos;s code of %2</source>
+        <comment>the program, then the date</comment>
+        <translation>Угадайте мой код: %1, код дня %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Today&apos;s code of %1, played again: practice, not counted.</source>
+        <translation>Код дня %1, сыгранный снова: тренировка, не засчитывается.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Today&apos;s code of %1.</source>
+        <translation>Код дня %1.</translation>
     </message>
     <message>
         <location filename="../window/game_review_panel.cpp" line="-96"/>
@@ -475,7 +532,7 @@
         <translation>Подходящие коды после каждой догадки</translation>
     </message>
     <message>
-        <location filename="../window/code_breaking_window.cpp" line="-105"/>
+        <location filename="../window/code_breaking_window.cpp" line="-212"/>
         <source>Hint</source>
         <translation>Подсказка</translation>
     </message>
@@ -486,21 +543,24 @@
     </message>
     <message>
         <location line="+1"/>
+        <location line="+111"/>
         <source>Show the code</source>
         <translation>Показать код</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-110"/>
+        <location line="+119"/>
         <source>New code</source>
         <translation>Новый код</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-117"/>
+        <location line="+117"/>
         <source>Today&apos;s code</source>
         <translation>Код дня</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-116"/>
         <source>The same code for every player today</source>
         <translation>Сегодня у всех игроков один и тот же код</translation>
     </message>
@@ -520,12 +580,12 @@
         <translation>Статистика…</translation>
     </message>
     <message>
-        <location filename="../window/code_breaking_texts.cpp" line="-12"/>
+        <location filename="../window/code_breaking_texts.cpp" line="-15"/>
         <source>This game is not in your statistics: %1</source>
         <translation>Эта партия не попала в вашу статистику: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../window/code_breaking_window.cpp" line="+189"/>
+        <location filename="../window/code_breaking_window.cpp" line="+234"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
             <numerusform>Ответам подходит %Ln код.</numerusform>
@@ -567,7 +627,12 @@
         <translation>Подсказка: %1.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+15"/>
+        <source>✓ and ✗ are your notes. Green: the scores prove the digit is in the code; pale: they prove it is not; ! marks a note that they contradict.</source>
+        <translation>✓ и ✗ — ваши пометки. Зелёным: ответы доказывают, что цифра есть в коде; бледным: что её нет; ! отмечает пометку, которой они противоречат.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>your note: in the code</source>
         <translation>ваша заметка: есть в коде</translation>
     </message>
@@ -592,7 +657,12 @@
         <translation>; ответы доказывают, что её нет в коде</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>, against your note</source>
+        <translation>, вопреки вашей пометке</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1: %2%3</source>
         <comment>a digit, the player&apos;s note, what the scores prove</comment>
         <translation>%1: %2%3</translation>
@@ -1238,7 +1308,7 @@
 <context>
     <name>PlayerStatistics</name>
     <message>
-        <location filename="../window/player_statistics_dialog.cpp" line="+42"/>
+        <location filename="../window/player_statistics_dialog.cpp" line="+44"/>
         <source>Games played:</source>
         <translation>Сыграно партий:</translation>
     </message>
@@ -1263,7 +1333,7 @@
         <translation>Сдано:</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Your statistics: %1</source>
         <translation>Ваша статистика: %1</translation>
     </message>
@@ -1273,19 +1343,72 @@
         <translation>Ваши партии по числу догадок</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>The average, the fewest guesses and the chart count only the codes found without a hint.</source>
         <translation>Среднее, наименьшее число догадок и диаграмма учитывают только коды, найденные без подсказки.</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+94"/>
+        <source>Today&apos;s codes</source>
+        <translation>Коды дня</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Days in a row:</source>
+        <translation>Дней подряд:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The last thirty days:</source>
+        <translation>Последние тридцать дней:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: %2</source>
+        <comment>a day, then how its code was played</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>none played</source>
+        <translation>ни одного</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>found in %n guess(es)</source>
+        <translation>
+            <numerusform>найден за %n догадку</numerusform>
+            <numerusform>найден за %n догадки</numerusform>
+            <numerusform>найден за %n догадок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>found with help in %n guess(es)</source>
+        <translation>
+            <numerusform>найден с помощью за %n догадку</numerusform>
+            <numerusform>найден с помощью за %n догадки</numerusform>
+            <numerusform>найден с помощью за %n догадок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>given up after %n guess(es)</source>
+        <translation>
+            <numerusform>сдан после %n догадки</numerusform>
+            <numerusform>сдан после %n догадок</numerusform>
+            <numerusform>сдан после %n догадок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+96"/>
         <location line="+5"/>
         <source>Clear statistics</source>
         <translation>Очистить статистику</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-79"/>
         <source>%1
 
 No game is recorded while this file cannot be read. “Clear statistics” keeps it aside as %2 and starts afresh.</source>
@@ -1299,7 +1422,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
         <translation>Партий пока нет. Статистика начнётся с первой партии, в которой вы найдёте код или сдадитесь.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>no code found without a hint yet</source>
         <translation>пока ни одного кода без подсказки</translation>
     </message>

@@ -44,9 +44,16 @@ const Clock& localClock()
 
 std::optional<std::string> StoredStatistics::record(const EndedGame& ended)
 {
-    if (const std::optional<QString> problem = store_->record(ended.game))
+    if (const std::optional<QString> problem = store_->record(ended))
         return problem->toStdString();
     return std::nullopt;
+}
+
+bool StoredStatistics::todaysCodeRecorded(std::chrono::year_month_day day) const
+{
+    const StatisticsLoading loading = store_->load();
+    const auto* statistics = std::get_if<PlayerStatistics>(&loading);
+    return statistics != nullptr && statistics->dailyResultOf(day).has_value();
 }
 
 } // namespace quaddig

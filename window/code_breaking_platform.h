@@ -31,6 +31,7 @@ public:
     explicit StoredStatistics(std::shared_ptr<PlayerStatisticsStore> store) : store_(std::move(store)) {}
 
     std::optional<std::string> record(const EndedGame& ended) override;
+    bool todaysCodeRecorded(std::chrono::year_month_day day) const override;
 
 private:
     std::shared_ptr<PlayerStatisticsStore> store_;

@@ -9,6 +9,7 @@
 #include "program_icon.h"
 #include "window_scale.h"
 
+#include "codebreaking/iso_date.h"
 #include "saved_games/player_statistics_store.h"
 #include "session/program_description.h"
 
@@ -27,6 +28,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QContextMenuEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
@@ -70,7 +72,7 @@ QDialog* openBesideTheControls(QDialog* dialog, QWidget* gameWindow, QSize size,
 
 CodeBreakingWindow::CodeBreakingWindow(QWidget* gameWindow, CodeSet set, const QString& title, RandomSource& random,
                                        const Clock& clock)
-    : QDialog(gameWindow), session_(set, title.toStdString(), random, preferences_, clock)
+    : QDialog(gameWindow), programTitle_(title), session_(set, title.toStdString(), random, preferences_, clock)
 {
     setObjectName(QLatin1StringView(windowName));
     setWindowTitle(tr("Guess my code: %1").arg(title));
@@ -90,6 +92,8 @@ CodeBreakingWindow::CodeBreakingWindow(QWidget* gameWindow, CodeSet set, const Q
     noteLabel_ = addLabel(layout);
     noteLabel_->setObjectName(QStringLiteral("Note"));
     hintLabel_ = addLabel(layout);
+    todaysCodeLabel_ = addLabel(layout);
+    todaysCodeLabel_->setObjectName(QStringLiteral("TodaysCode"));
     listAndBoard->addWidget(createGuessList());
     listAndBoard->addWidget(boardView_, 1);
     layout->addLayout(listAndBoard, 1);
@@ -280,7 +284,15 @@ QWidget* CodeBreakingWindow::createDigitNotes()
         layout->addWidget(button);
     }
     layout->addStretch();
-    return digitRow_;
+    auto* notes = new QWidget(this);
+    auto* column = new QVBoxLayout(notes);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(digitRow_);
+    digitLegend_ = new QLabel(notes);
+    digitLegend_->setObjectName(QStringLiteral("DigitLegend"));
+    digitLegend_->setWordWrap(true);
+    column->addWidget(digitLegend_);
+    return notes;
 }
 
 QWidget* CodeBreakingWindow::createButtons()
@@ -297,10 +309,10 @@ QWidget* CodeBreakingWindow::createButtons()
     };
     hintButton_ = add(tr("Hint"), [this] { session_.takeHint(); });
     hintButton_->setToolTip(tr("The guess that the strategy “Fewest guesses on average” makes here (H)"));
-    showCodeButton_ = add(tr("Show the code"), [this] { session_.giveUp(); });
-    newCodeButton_ = add(tr("New code"), [this] { session_.newCode(); });
+    showCodeButton_ = add(tr("Show the code"), [this] { showTheCode(); });
+    newCodeButton_ = add(tr("New code"), [this] { startAnotherCode(false); });
     newCodeButton_->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText));
-    todaysCodeButton_ = add(tr("Today's code"), [this] { session_.todaysCode(); });
+    todaysCodeButton_ = add(tr("Today's code"), [this] { startAnotherCode(true); });
     todaysCodeButton_->setToolTip(tr("The same code for every player today"));
     copyResultButton_ = add(tr("Copy result"), [this] { copyResult(); });
     copyResultButton_->setToolTip(tr("The guesses' scores as symbols, without the code") + QStringLiteral(" (")
@@ -315,7 +327,7 @@ QWidget* CodeBreakingWindow::createButtons()
             showStatistics_();
     });
     auto* newCodeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
-    connect(newCodeKey, &QShortcut::activated, this, [this] { session_.newCode(); });
+    connect(newCodeKey, &QShortcut::activated, this, [this] { startAnotherCode(false); });
     // The field keeps Ctrl+C for what is selected in it while the game goes on.
     auto* copyKey = new QShortcut(QKeySequence::Copy, this);
     connect(copyKey, &QShortcut::activated, this, [this] { copyResult(); });
@@ -406,6 +418,38 @@ void CodeBreakingWindow::keepGamesIn(std::unique_ptr<CodeBreakingStore> store)
     session_.keepGamesIn(*keeper_);
 }
 
+void CodeBreakingWindow::showTheCode()
+{
+    if (playerLetsTheGameGo(tr("Show the code"), tr("Show the code and give this game up? It counts as given up.")))
+        session_.giveUp();
+}
+
+void CodeBreakingWindow::startAnotherCode(bool todays)
+{
+    const QString question = todays
+        ? tr("Leave this game for today's code? It counts as given up, and its code is shown.")
+        : tr("Leave this game for a new code? It counts as given up, and its code is shown.");
+    if (!playerLetsTheGameGo(todays ? tr("Today's code") : tr("New code"), question))
+        return;
+    if (todays)
+        session_.todaysCode();
+    else
+        session_.newCode();
+}
+
+bool CodeBreakingWindow::playerLetsTheGameGo(const QString& title, const QString& question)
+{
+    if (!session_.leavingGivesUp())
+        return true;
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, this);
+    QPushButton* giveUp = box.addButton(tr("Give up"), QMessageBox::YesRole);
+    QPushButton* keepPlaying = box.addButton(tr("Keep playing"), QMessageBox::NoRole);
+    box.setDefaultButton(keepPlaying);
+    box.setEscapeButton(keepPlaying);
+    box.exec();
+    return box.clickedButton() == giveUp;
+}
+
 void CodeBreakingWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -451,6 +495,7 @@ void CodeBreakingWindow::refresh()
     showCodeButton_->setEnabled(session_.canGiveUp());
     copyResultButton_->setEnabled(session_.canCopyResult());
     copiedLabel_->setVisible(session_.resultCopied());
+    showTodaysCode();
     showGuesses();
     showFitting();
     showHint();
@@ -463,6 +508,18 @@ void CodeBreakingWindow::refresh()
     }
     if (!focusStays_ && focusWidget() != focusWanted())
         focusWhereWanted();
+}
+
+void CodeBreakingWindow::showTodaysCode()
+{
+    const std::optional<std::chrono::year_month_day> day = session_.todaysCodeOf();
+    const QString date = day ? QString::fromStdString(isoDate(*day)) : QString();
+    setWindowTitle(day ? tr("Guess my code: %1, today's code of %2", "the program, then the date").arg(programTitle_, date)
+                       : tr("Guess my code: %1").arg(programTitle_));
+    todaysCodeLabel_->setVisible(day.has_value());
+    todaysCodeLabel_->setText(session_.practice()
+                                  ? tr("Today's code of %1, played again: practice, not counted.").arg(date)
+                                  : tr("Today's code of %1.").arg(date));
 }
 
 void CodeBreakingWindow::showGuesses()
@@ -527,36 +584,51 @@ void CodeBreakingWindow::showHint()
 
 void CodeBreakingWindow::showDigits()
 {
+    coachChoices_[std::size_t(CoachPart::provedDigits)]->setEnabled(session_.coachPartAvailable(CoachPart::provedDigits));
     digitRow_->setVisible(session_.digitNotesShown());
+    // The notes' own marks say what they are; the proof's colours need the legend.
+    const bool proofsShown = session_.coachPartOn(CoachPart::provedDigits);
+    digitLegend_->setVisible(session_.digitNotesShown() && proofsShown);
     if (!session_.digitNotesShown())
         return;
     const std::array<DigitProof, 10> proved = session_.digitProofsShown();
-    for (int digit = 0; digit <= 9; ++digit) {
-        QToolButton* button = digitButtons_[std::size_t(digit)];
-        const DigitNote note = session_.digitNotes().of(digit);
-        const DigitProof proof = proved[std::size_t(digit)];
-        const QString mark = note == DigitNote::inCode ? QStringLiteral("\u2713")
-            : note == DigitNote::notInCode             ? QStringLiteral("\u2717")
-                                                       : QString();
-        button->setText(QString::number(digit) + mark);
-        QFont font = button->font();
-        font.setStrikeOut(note == DigitNote::notInCode);
-        font.setBold(proof != DigitProof::open);
-        button->setFont(font);
-        button->setStyleSheet(proof == DigitProof::inCode      ? QStringLiteral("background-color: #b8e6b8;")
-                              : proof == DigitProof::notInCode ? QStringLiteral("background-color: #c8c8c8;")
-                                                               : QString());
-        const QString noted = note == DigitNote::inCode ? tr("your note: in the code")
-            : note == DigitNote::notInCode              ? tr("your note: not in the code")
-                                                        : tr("no note");
-        const QString provedText = proof == DigitProof::inCode ? tr("; the scores prove it is in the code")
-            : proof == DigitProof::notInCode                   ? tr("; the scores prove it is not in the code")
-                                                               : QString();
-        button->setToolTip(tr("%1: %2%3", "a digit, the player's note, what the scores prove")
-                               .arg(digit)
-                               .arg(noted, provedText));
-        button->setAccessibleName(button->toolTip());
-    }
+    for (int digit = 0; digit <= 9; ++digit)
+        showDigit(digit, proved[std::size_t(digit)]);
+    digitLegend_->setText(tr("✓ and ✗ are your notes. Green: the scores prove the digit is in the code; "
+                             "pale: they prove it is not; ! marks a note that they contradict."));
+}
+
+// A digit proved in the code stands out in green; one proved absent fades, so that it never reads
+// as emphasis; a note that the proof contradicts is flagged in red.
+void CodeBreakingWindow::showDigit(int digit, DigitProof proof)
+{
+    QToolButton* button = digitButtons_[std::size_t(digit)];
+    const DigitNote note = session_.digitNotes().of(digit);
+    const bool contradicted = session_.noteContradictsProof(digit);
+    const QString mark = note == DigitNote::inCode ? QStringLiteral("\u2713")
+        : note == DigitNote::notInCode             ? QStringLiteral("\u2717")
+                                                   : QString();
+    button->setText(QString::number(digit) + mark + (contradicted ? QStringLiteral("!") : QString()));
+    QFont font = button->font();
+    font.setStrikeOut(note == DigitNote::notInCode);
+    font.setBold(proof == DigitProof::inCode);
+    button->setFont(font);
+    QString style = proof == DigitProof::inCode  ? QStringLiteral("background-color: #b8e6b8; color: #000000;")
+        : proof == DigitProof::notInCode         ? QStringLiteral("background-color: #f4f4f4; color: #9a9a9a;")
+                                                 : QString();
+    if (contradicted)
+        style += QStringLiteral(" border: 2px solid #c00000;");
+    button->setStyleSheet(style);
+    const QString noted = note == DigitNote::inCode ? tr("your note: in the code")
+        : note == DigitNote::notInCode              ? tr("your note: not in the code")
+                                                    : tr("no note");
+    QString provedText = proof == DigitProof::inCode ? tr("; the scores prove it is in the code")
+        : proof == DigitProof::notInCode             ? tr("; the scores prove it is not in the code")
+                                                     : QString();
+    if (contradicted)
+        provedText += tr(", against your note");
+    button->setToolTip(tr("%1: %2%3", "a digit, the player's note, what the scores prove").arg(digit).arg(noted, provedText));
+    button->setAccessibleName(button->toolTip());
 }
 
 bool CodeBreakingWindow::reviewUpToDate() const

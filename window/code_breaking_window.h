@@ -88,7 +88,11 @@ public:
     QLabel* outcomeLabel() const { return outcomeLabel_; }
     QLabel* fittingLabel() const { return fittingLabel_; }
     QLabel* hintLabel() const { return hintLabel_; }
+    // Above the list: today's code and its date, when the game is of today's code.
+    QLabel* todaysCodeLabel() const { return todaysCodeLabel_; }
     QToolButton* digitButton(int digit) const { return digitButtons_[std::size_t(digit)]; }
+    // Under the digits: what their marks mean.
+    QLabel* digitLegend() const { return digitLegend_; }
     const DigitNotes& digitNotes() const { return session_.digitNotes(); }
     // The player's board, with its steps through the guesses.
     GuessBoardView* boardView() const { return boardView_; }
@@ -118,6 +122,14 @@ private:
     QWidget* createButtons();
     void copyResult();
     void openProgramMenu(QPoint globalPoint);
+    // "Show the code", "New code" and "Today's code": each asks first when it would give up a
+    // game in which the player guessed.
+    void showTheCode();
+    void startAnotherCode(bool todays);
+    // The player lets the game in progress go, given up, when `question` is asked: No is the
+    // default. No question while nothing would be given up.
+    bool playerLetsTheGameGo(const QString& title, const QString& question);
+    void showTodaysCode();
     // The control that the player goes on with after a command.
     QWidget* focusWanted() const;
     void focusWhereWanted();
@@ -128,8 +140,10 @@ private:
     void showFitting();
     void showHint();
     void showDigits();
+    void showDigit(int digit, DigitProof proof);
     void showReview();
 
+    QString programTitle_;
     SettingsCoachPreferences preferences_;
     CodeBreakingSession session_;
     std::unique_ptr<CodeBreakingStatistics> statistics_;
@@ -151,7 +165,9 @@ private:
     QLabel* fittingLabel_ = nullptr;
     QLabel* hintLabel_ = nullptr;
     QLabel* copiedLabel_ = nullptr;
+    QLabel* todaysCodeLabel_ = nullptr;
     QWidget* digitRow_ = nullptr;
+    QLabel* digitLegend_ = nullptr;
     std::array<QToolButton*, 10> digitButtons_{};
     GameReviewPanel* reviewPanel_ = nullptr;
     GuessBoardView* boardView_ = nullptr;

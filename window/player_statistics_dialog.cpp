@@ -4,6 +4,7 @@
 #include "strategy_chart.h"
 #include "strategy_choice.h"
 
+#include "codebreaking/iso_date.h"
 #include "saved_games/player_statistics_store.h"
 #include "strategy/statistics.h"
 #include "strategy/strategies.h"
@@ -17,6 +18,7 @@
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QLegend>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -59,8 +61,10 @@ class PlayerStatisticsDialog final : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(PlayerStatistics)
 
 public:
-    PlayerStatisticsDialog(QWidget* parent, CodeSet set, const QString& programTitle, PlayerStatisticsStore& store)
-        : QDialog(parent), store_(store), programTitle_(programTitle), meanStrategyBars_(meanStrategyBars(set))
+    PlayerStatisticsDialog(QWidget* parent, CodeSet set, const QString& programTitle, PlayerStatisticsStore& store,
+                           std::chrono::year_month_day today)
+        : QDialog(parent), store_(store), programTitle_(programTitle), today_(today),
+          meanStrategyBars_(meanStrategyBars(set))
     {
         setObjectName(dialogName);
         setAttribute(Qt::WA_DeleteOnClose);
@@ -75,6 +79,7 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(messageLabel_);
         layout->addWidget(createFigures());
+        layout->addWidget(createTodaysCodes());
         layout->addWidget(chartView_, 1);
         // Takes the chart's room while there is none, so that the message stays at the top.
         layout->addStretch();
@@ -108,6 +113,46 @@ private:
         column->addLayout(form);
         column->addWidget(note);
         return figures_;
+    }
+
+    // The days' codes apart from the figures: the days in a row and the last thirty days.
+    QWidget* createTodaysCodes()
+    {
+        todaysCodes_ = new QGroupBox(tr("Today's codes"), this);
+        todaysCodes_->setObjectName(QStringLiteral("todaysCodes"));
+        daysInARowLabel_ = new QLabel(todaysCodes_);
+        daysInARowLabel_->setObjectName(QStringLiteral("daysInARow"));
+        lastDaysLabel_ = new QLabel(todaysCodes_);
+        lastDaysLabel_->setObjectName(QStringLiteral("lastThirtyDays"));
+        lastDaysLabel_->setWordWrap(true);
+        auto* form = new QFormLayout(todaysCodes_);
+        form->addRow(tr("Days in a row:"), daysInARowLabel_);
+        form->addRow(tr("The last thirty days:"), lastDaysLabel_);
+        return todaysCodes_;
+    }
+
+    void showTodaysCodes(const PlayerStatistics& statistics)
+    {
+        todaysCodes_->setVisible(!statistics.dailyResults().empty());
+        daysInARowLabel_->setText(QLocale().toString(statistics.daysInARow(today_)));
+        QStringList days;
+        for (const auto& [day, result] : statistics.lastThirtyDays(today_))
+            days << tr("%1: %2", "a day, then how its code was played").arg(QString::fromStdString(isoDate(day)),
+                                                                          dailyResultText(result));
+        lastDaysLabel_->setText(days.isEmpty() ? tr("none played") : days.join(QLatin1Char('\n')));
+    }
+
+    static QString dailyResultText(const DailyResult& result)
+    {
+        switch (result.outcome) {
+        case DailyResult::Outcome::found:
+            return tr("found in %n guess(es)", nullptr, result.guesses);
+        case DailyResult::Outcome::foundWithHelp:
+            return tr("found with help in %n guess(es)", nullptr, result.guesses);
+        case DailyResult::Outcome::givenUp:
+            return tr("given up after %n guess(es)", nullptr, result.guesses);
+        }
+        return {};
     }
 
     QDialogButtonBox* createButtons()
@@ -147,6 +192,7 @@ private:
         for (std::size_t row = 0; row < figureRows.size(); ++row)
             figureLabels_[row]->setText(figureText(figureRows[row].figure, statistics));
         figures_->show();
+        showTodaysCodes(statistics);
         showChart(statistics);
         clearButton_->setEnabled(true);
     }
@@ -156,6 +202,7 @@ private:
         messageLabel_->setText(message);
         messageLabel_->show();
         figures_->hide();
+        todaysCodes_->hide();
         chartView_->hide();
         clearButton_->setEnabled(canClear);
     }
@@ -219,6 +266,7 @@ private:
 
     PlayerStatisticsStore& store_;
     QString programTitle_;
+    std::chrono::year_month_day today_;
     GuessBars meanStrategyBars_;
     StatisticsLoading loading_;
     QLabel* messageLabel_ = nullptr;
@@ -226,15 +274,19 @@ private:
     std::array<QLabel*, figureRows.size()> figureLabels_{};
     QChartView* chartView_ = nullptr;
     QPushButton* clearButton_ = nullptr;
+    QGroupBox* todaysCodes_ = nullptr;
+    QLabel* daysInARowLabel_ = nullptr;
+    QLabel* lastDaysLabel_ = nullptr;
 };
 
 } // namespace
 
-QDialog* showPlayerStatistics(QWidget* parent, CodeSet set, const QString& programTitle, PlayerStatisticsStore& store)
+QDialog* showPlayerStatistics(QWidget* parent, CodeSet set, const QString& programTitle, PlayerStatisticsStore& store,
+                              std::chrono::year_month_day today)
 {
     auto* dialog = existingDialog<QDialog>(parent, dialogName);
     if (dialog == nullptr) {
-        dialog = new PlayerStatisticsDialog(parent, set, programTitle, store);
+        dialog = new PlayerStatisticsDialog(parent, set, programTitle, store, today);
         giveFocusBackOnClose(dialog, parent);
     }
     const QSize leastSize = playerStatisticsMinimumSize.expandedTo(dialog->minimumSizeHint());

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "code_breaking_platform.h"
+
 #include "core/codes.h"
 
 #include <QSize>
+
+#include <chrono>
 
 class QDialog;
 class QString;
@@ -15,7 +19,8 @@ class PlayerStatisticsStore;
 // "Your statistics": beside `parent`, the player's record of code-breaking games in the program
 // titled `programTitle`, whose codes are `set`. The games played, the guesses on average and the
 // fewest, over the codes found without a hint; the codes found with hints and the games given up,
-// counted apart; and a histogram of the games found without a hint beside the "Fewest guesses on
+// counted apart; the days in a row on which the player played today's code and the results of
+// the last thirty days' codes, once there are any, up to `today`; and a histogram of the games found without a hint beside the "Fewest guesses on
 // average" strategy's over every secret, each in percent of its own games. With no games yet it
 // says so instead; a file that cannot be read it names. "Clear statistics" asks first.
 //
@@ -23,7 +28,8 @@ class PlayerStatisticsStore;
 // or the statistics cleared while it is open shows at once. `store` outlives the dialog's use, as
 // a store held by `parent` does. Asked again while it is open, it comes to the front. Returns the
 // dialog, a child of `parent` named "PlayerStatistics".
-QDialog* showPlayerStatistics(QWidget* parent, CodeSet set, const QString& programTitle, PlayerStatisticsStore& store);
+QDialog* showPlayerStatistics(QWidget* parent, CodeSet set, const QString& programTitle, PlayerStatisticsStore& store,
+                              std::chrono::year_month_day today = localClock().today());
 
 inline constexpr QSize playerStatisticsSize{720, 560};
 inline constexpr QSize playerStatisticsMinimumSize{360, 300};

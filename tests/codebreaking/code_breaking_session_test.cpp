@@ -492,3 +492,139 @@ TEST_F(CodeBreakingSessionTest, TakesAPastedCodeAndTellsWhatWasCopied)
 
 } // namespace
 } // namespace quaddig
+
+namespace quaddig {
+namespace {
+
+// A game left once a guess was made counts as given up, and the next game says so; before the
+// first guess nothing is given up, and nothing is asked.
+TEST_F(CodeBreakingSessionTest, AGameLeftAfterAGuessCountsAsGivenUp)
+{
+    start(CodeSet::distinctDigits, Code(5071));
+    session->takeHint();
+    EXPECT_FALSE(session->leavingGivesUp());
+    scriptCode(random, Code(5071));
+    session->newCode();
+    EXPECT_TRUE(statistics.games.empty());
+    guess("1234");
+    EXPECT_TRUE(session->leavingGivesUp());
+    session->newCode();
+    ASSERT_EQ(statistics.games.size(), 1u);
+    EXPECT_EQ(statistics.games[0].outcome, "Given up after 1 guess: the code was 5071");
+    EXPECT_EQ(session->note(), "The game before counts as given up: its code was 5071.");
+    EXPECT_EQ(session->game().guessCount(), 0);
+    EXPECT_EQ(keeper.heard.back(), "forget");
+    guess("1234");
+    EXPECT_EQ(session->note(), "");
+    session->giveUp();
+    EXPECT_FALSE(session->leavingGivesUp());
+    EXPECT_EQ(statistics.games.size(), 2u);
+}
+
+// Today's code counts on its first game of the day, whether found or given up, and not again that
+// day: a second game is practice, says so, and goes on no record; the next day's counts again.
+TEST_F(CodeBreakingSessionTest, TodaysCodeCountsOnceADay)
+{
+    start(CodeSet::distinctDigits, Code(5071));
+    const std::string todays = todaysCode(CodeSet::distinctDigits, clock.day).text().utf8();
+    session->todaysCode();
+    EXPECT_FALSE(session->practice());
+    guess(todays);
+    ASSERT_EQ(statistics.games.size(), 1u);
+    EXPECT_TRUE(statistics.games[0].todaysCode);
+    EXPECT_EQ(session->copiedResult(), "Quaddig 2026-12-16: 1 guess\n●●●●\n");
+
+    session->todaysCode();
+    EXPECT_TRUE(session->practice());
+    guess(todays);
+    EXPECT_EQ(statistics.games.size(), 1u);
+    EXPECT_EQ(session->note(), "Practice: today's code counts once a day, on its first game.");
+    EXPECT_EQ(session->copiedResult(), "Quaddig 2026-12-16, practice: 1 guess\n●●●●\n");
+
+    clock.day = year_month_day(sys_days(clock.day) + days(1));
+    session->todaysCode();
+    EXPECT_FALSE(session->practice());
+    guess(todays == "1234" ? "5678" : "1234");
+    session->todaysCode();
+    ASSERT_EQ(statistics.games.size(), 2u);
+    EXPECT_TRUE(statistics.games[1].todaysCode);
+    EXPECT_TRUE(statistics.games[1].outcome.starts_with("Given up after 1 guess"));
+    EXPECT_TRUE(session->practice());
+
+    // A random game's result names no day.
+    scriptCode(random, Code(5071));
+    session->newCode();
+    guess("5071");
+    EXPECT_EQ(session->copiedResult(), "Quaddig: 1 guess\n●●●●\n");
+}
+
+// With one code left, the coach names it by the codes that fit, or by pointing out that another
+// typed code cannot be the code: the game goes on record as helped, and the kept game knows it.
+TEST_F(CodeBreakingSessionTest, AGameInWhichTheCoachNamedTheCodeIsHelped)
+{
+    struct Naming {
+        const char* how;
+        bool codesThatFit;
+        const char* typed;
+        bool named;
+    };
+    for (const Naming& each : {Naming{"the codes that fit", true, "", true},
+                               Naming{"a code pointed out", false, "1234", true},
+                               Naming{"the code itself typed", false, "5071", false},
+                               Naming{"nothing typed", false, "", false}}) {
+        statistics.games.clear();
+        preferences.parts[CoachPart::codesThatFit] = each.codesThatFit;
+        start(CodeSet::distinctDigits, Code(5071));
+        guess("5017");
+        guess("0517");
+        session->editGuess(each.typed);
+        EXPECT_EQ(session->coachNamedCode(), each.named) << each.how;
+        if (each.named) {
+            ASSERT_TRUE(keeper.kept) << each.how;
+            EXPECT_TRUE(keeper.kept->coachNamedCode) << each.how;
+        }
+        guess("5071");
+        ASSERT_EQ(statistics.games.size(), 1u) << each.how;
+        EXPECT_EQ(statistics.games[0].coachNamedCode, each.named) << each.how;
+        EXPECT_EQ(session->note(), each.named ? "The coach named the code: the game counts as helped, as with a hint." : "")
+            << each.how;
+        EXPECT_EQ(session->copiedResult().starts_with("Quaddig: 3 guesses, the coach named the code\n"), each.named)
+            << each.how;
+    }
+}
+
+} // namespace
+} // namespace quaddig
+
+namespace quaddig {
+namespace {
+
+// A note against what the shown proof says is pointed out, and only while the proof shows; the
+// proof goes with the notes, and cannot be chosen while they are off.
+TEST_F(CodeBreakingSessionTest, PointsOutANoteThatTheShownProofContradicts)
+{
+    start(CodeSet::distinctDigits, Code(5071));
+    guess("2349");
+    session->moveNoteOn(2);
+    session->moveNoteOn(1);
+    session->moveNoteOn(1);
+    EXPECT_FALSE(session->noteContradictsProof(2));
+    session->setCoachPart(CoachPart::provedDigits, true);
+    EXPECT_TRUE(session->noteContradictsProof(2));
+    EXPECT_FALSE(session->noteContradictsProof(1));
+    // After 5678 the codes that fit all hold 0 and 1.
+    guess("5678");
+    EXPECT_TRUE(session->noteContradictsProof(1));
+    EXPECT_FALSE(session->noteContradictsProof(0));
+
+    session->setCoachPart(CoachPart::digitNotes, false);
+    EXPECT_FALSE(session->coachPartAvailable(CoachPart::provedDigits));
+    EXPECT_FALSE(session->noteContradictsProof(2));
+    session->setCoachPart(CoachPart::provedDigits, false);
+    EXPECT_TRUE(session->coachPartOn(CoachPart::provedDigits));
+    session->setCoachPart(CoachPart::digitNotes, true);
+    EXPECT_TRUE(session->noteContradictsProof(2));
+}
+
+} // namespace
+} // namespace quaddig

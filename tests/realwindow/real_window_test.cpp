@@ -558,10 +558,12 @@ TEST_P(GuessMyCodeAlone, AGameKilledComesBackAtTheNextStart)
         }
         return false;
     };
+    // One client for both runs: the server resets once its last client is gone, and refuses
+    // connections meanwhile.
+    XClient client(display_.name());
     for (const std::string& guessed : {std::string("5678"), std::string("9012")}) {
         SCOPED_TRACE(guessed);
         ChildProcess program({GetParam().path, "--guess"}, environment);
-        XClient client(display_.name());
         ASSERT_TRUE(client.waitForWindow(caption, 60s)) << "no window captioned " << caption;
         ASSERT_TRUE(client.waitForFocusOn(caption, 10s));
         client.typeDigits(guessed);

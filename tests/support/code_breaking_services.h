@@ -3,6 +3,7 @@
 #include "codebreaking/code_breaking_game.h"
 #include "codebreaking/session_services.h"
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <optional>
@@ -40,14 +41,21 @@ public:
         std::string outcome;
         std::chrono::year_month_day day;
         bool todaysCode = false;
+        bool coachNamedCode = false;
     };
     std::vector<Heard> games;
     std::optional<std::string> refusal;
 
     std::optional<std::string> record(const EndedGame& ended) override
     {
-        games.push_back({ended.game.outcome(), ended.day, ended.todaysCode});
+        games.push_back({ended.game.outcome(), ended.day, ended.todaysCode, ended.coachNamedCode});
         return refusal;
+    }
+    bool todaysCodeRecorded(std::chrono::year_month_day day) const override
+    {
+        return !refusal && std::ranges::any_of(games, [&](const Heard& heard) {
+            return heard.todaysCode && heard.day == day;
+        });
     }
 };
 

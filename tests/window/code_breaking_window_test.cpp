@@ -33,13 +33,16 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <ctime>
 
 namespace quaddig {
@@ -62,6 +65,31 @@ QStringList listed(const CodeBreakingWindow& window)
         rows << cells.join(QStringLiteral(" | "));
     }
     return rows;
+}
+
+// What a question of the window asked, and the caption of its default button.
+struct Question {
+    QString text;
+    QString byDefault;
+};
+
+// Clicks the button captioned `answer` in the next question that the window asks, once it shows,
+// and keeps what it asked in `asked`.
+void answerNextQuestion(const QString& answer, Question& asked)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, answer, &asked] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        asked = {box->text(), box->defaultButton() == nullptr ? QString() : box->defaultButton()->text()};
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == answer)
+                button->click();
+    });
+    timer->start(10);
 }
 
 class CodeBreaking : public ::testing::Test {
@@ -154,11 +182,11 @@ TEST_F(CodeBreaking, ScoresEachGuessAsTheButtonsWriteItAndEndsAtFourBulls)
     EXPECT_EQ(reviewCell(0, 2), QStringLiteral("5,040"));
     EXPECT_EQ(reviewCell(0, 5), QStringLiteral("0.00"));
     EXPECT_TRUE(window->closingLabel()->text().startsWith(QStringLiteral("Found in 3 guesses. Perfect play")));
-    // The result to share names the day and gives the scores, never the code.
+    // The result to share gives the scores, never the code; only today's code's names the day.
     using namespace std::chrono;
     clock.day = year_month_day{year(2026), December, day(16)};
     window->copyResultButton()->click();
-    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Quaddig 2026-12-16: 3 guesses\n○···\n●●○○\n●●●●\n");
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Quaddig: 3 guesses\n○···\n●●○○\n●●●●\n");
     window->todaysCodeButton()->click();
     EXPECT_TRUE(listed(*window).isEmpty());
     guess(QString::fromStdString(todaysCode(CodeSet::distinctDigits, year_month_day{year(2026), December, day(16)}).text().utf8()));
@@ -269,9 +297,14 @@ TEST_F(CodeBreaking, NotesTheDigitsAndShowsWhatTheScoresProveWhenAsked)
     EXPECT_EQ(window->digitButton(2)->toolTip(), QStringLiteral("2: no note"));
     window->coachChoice(CoachPart::provedDigits)->setChecked(true);
     EXPECT_EQ(window->digitButton(2)->toolTip(), QStringLiteral("2: no note; the scores prove it is not in the code"));
-    EXPECT_TRUE(window->digitButton(2)->font().bold());
+    // Proved absent, a digit fades rather than standing out.
+    EXPECT_FALSE(window->digitButton(2)->font().bold());
+    EXPECT_TRUE(window->digitButton(2)->styleSheet().contains(QStringLiteral("color: #9a9a9a")));
     EXPECT_FALSE(window->digitButton(5)->font().bold());
 
+    // A guess was made: the new code asks first.
+    Question asked;
+    answerNextQuestion(QStringLiteral("Give up"), asked);
     QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(seven->text(), QStringLiteral("7"));
     // Notes taken before the first guess stay through whatever else the player does.
@@ -333,6 +366,129 @@ TEST_F(CodeBreaking, GivesTheFocusBackToTheFieldAfterEveryCommand)
     EXPECT_TRUE(window->copiedLabel()->isVisible());
     EXPECT_EQ(focusAfterClicking(window->newCodeButton()), window->guessField());
     EXPECT_FALSE(window->copiedLabel()->isVisible());
+}
+
+// "Show the code", "New code", Ctrl+N and "Today's code" ask first once a guess was made, "Keep
+// playing" the default; a game let go counts as given up, and the next game says so. Before the
+// first guess nothing is asked.
+TEST_F(CodeBreaking, AsksBeforeGivingUpAGameInWhichThePlayerGuessed)
+{
+    open(CodeSet::distinctDigits, Code(5071));
+    for (int digit : Code(5071).digits())
+        random.thenDraw(digit, 10);
+    window->newCodeButton()->click();
+    EXPECT_EQ(gamesOver(), 0);
+    guess(QStringLiteral("1234"));
+
+    const QString leaving = QStringLiteral("Leave this game for a new code? It counts as given up, and its code is shown.");
+    struct Leave {
+        std::function<void()> command;
+        QString question;
+    };
+    const Leave leaves[] = {
+        {[&] { window->showCodeButton()->click(); },
+         QStringLiteral("Show the code and give this game up? It counts as given up.")},
+        {[&] { window->newCodeButton()->click(); }, leaving},
+        {[&] { QTest::keyClick(window->guessField(), Qt::Key_N, Qt::ControlModifier); }, leaving},
+        {[&] { window->todaysCodeButton()->click(); },
+         QStringLiteral("Leave this game for today's code? It counts as given up, and its code is shown.")},
+    };
+    for (const Leave& leave : leaves) {
+        // Back in the window once the question is answered, as a window manager gives it back.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        Question asked;
+        answerNextQuestion(QStringLiteral("Keep playing"), asked);
+        leave.command();
+        EXPECT_EQ(asked.text, leave.question);
+        EXPECT_EQ(asked.byDefault, QStringLiteral("Keep playing"));
+        EXPECT_EQ(listed(*window).size(), 1) << asked.text.toStdString();
+        EXPECT_EQ(gamesOver(), 0);
+        EXPECT_EQ(window->focusWidget(), window->guessField());
+    }
+
+    Question asked;
+    answerNextQuestion(QStringLiteral("Give up"), asked);
+    window->newCodeButton()->click();
+    EXPECT_TRUE(listed(*window).isEmpty());
+    ASSERT_EQ(gamesOver(), 1);
+    EXPECT_EQ(heard->games[0].outcome, "Given up after 1 guess: the code was 5071");
+    EXPECT_EQ(window->noteLabel()->text(), QStringLiteral("The game before counts as given up: its code was 5071."));
+    guess(QStringLiteral("1234"));
+    EXPECT_EQ(window->noteLabel()->text(), QString());
+    answerNextQuestion(QStringLiteral("Give up"), asked);
+    window->showCodeButton()->click();
+    EXPECT_TRUE(window->outcomeLabel()->text().startsWith(QStringLiteral("Given up after 1 guess: the code was ")));
+    EXPECT_EQ(gamesOver(), 2);
+    EXPECT_EQ(window->focusWidget(), window->newCodeButton());
+}
+
+// Today's code is marked in the title and above the list with its date, and counts once a day: played
+// again it is practice, said so, and left out of the statistics, which show the day's result.
+TEST_F(CodeBreaking, CountsTodaysCodeOnceADayAndMarksIt)
+{
+    const ProgramDescription& program = quaddigProgram();
+    PlayerStatisticsStore kept(PlayerStatisticsStore::forProgram(program).filePath());
+    ASSERT_EQ(kept.clear(), std::nullopt);
+    window = openCodeBreaking(nullptr, program, random);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Guess my code: Quaddig"));
+    EXPECT_FALSE(window->todaysCodeLabel()->isVisible());
+    const std::chrono::year_month_day today = localClock().today();
+    const QString date = QString::fromStdString(isoDate(today));
+    const QString todays = QString::fromStdString(todaysCode(CodeSet::distinctDigits, today).text().utf8());
+    for (int round = 1; round <= 2; ++round) {
+        window->todaysCodeButton()->click();
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Guess my code: Quaddig, today's code of ") + date);
+        EXPECT_TRUE(window->todaysCodeLabel()->isVisible());
+        EXPECT_EQ(window->todaysCodeLabel()->text(),
+                  round == 1 ? QStringLiteral("Today's code of %1.").arg(date)
+                             : QStringLiteral("Today's code of %1, played again: practice, not counted.").arg(date));
+        guess(todays);
+        window->copyResultButton()->click();
+        EXPECT_EQ(QApplication::clipboard()->text(),
+                  QStringLiteral("Quaddig %1%2: 1 guess\n●●●●\n").arg(date, round == 1 ? QString() : QStringLiteral(", practice")));
+    }
+    EXPECT_EQ(window->noteLabel()->text(), QStringLiteral("Practice: today's code counts once a day, on its first game."));
+    PlayerStatistics expected;
+    expected.addFound(1);
+    expected.addDaily(today, {DailyResult::Outcome::found, 1});
+    EXPECT_EQ(kept.load(), StatisticsLoading(expected));
+
+    window->statisticsButton()->click();
+    auto* shown = window->findChild<QDialog*>(QStringLiteral("PlayerStatistics"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->findChild<QLabel*>(QStringLiteral("daysInARow"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(shown->findChild<QLabel*>(QStringLiteral("lastThirtyDays"))->text(), date + QStringLiteral(": found in 1 guess"));
+    ASSERT_EQ(kept.clear(), std::nullopt);
+}
+
+// What the scores prove has a legend; a note that the shown proof contradicts is flagged; the proof's box
+// is unavailable while the notes are off.
+TEST_F(CodeBreaking, FlagsANoteThatTheProofContradicts)
+{
+    open(CodeSet::distinctDigits, Code(5071));
+    EXPECT_FALSE(window->digitLegend()->isVisible());
+    window->coachChoice(CoachPart::provedDigits)->setChecked(true);
+    EXPECT_TRUE(window->digitLegend()->isVisible());
+    EXPECT_TRUE(window->digitLegend()->text().startsWith(QStringLiteral("✓ and ✗ are your notes. Green: ")));
+    guess(QStringLiteral("2349"));
+    QToolButton* two = window->digitButton(2);
+    two->click();
+    EXPECT_EQ(two->text(), QStringLiteral("2✓!"));
+    EXPECT_EQ(two->toolTip(),
+              QStringLiteral("2: your note: in the code; the scores prove it is not in the code, against your note"));
+    EXPECT_TRUE(two->styleSheet().contains(QStringLiteral("border")));
+    two->click();
+    EXPECT_EQ(two->text(), QStringLiteral("2✗"));
+    EXPECT_FALSE(two->styleSheet().contains(QStringLiteral("border")));
+
+    window->coachChoice(CoachPart::digitNotes)->setChecked(false);
+    EXPECT_FALSE(window->coachChoice(CoachPart::provedDigits)->isEnabled());
+    EXPECT_FALSE(window->digitLegend()->isVisible());
+    window->coachChoice(CoachPart::digitNotes)->setChecked(true);
+    EXPECT_TRUE(window->coachChoice(CoachPart::provedDigits)->isEnabled());
+    EXPECT_TRUE(window->coachChoice(CoachPart::provedDigits)->isChecked());
 }
 
 // Every part off is a plain game, and each choice is the next window's.
