@@ -45,7 +45,7 @@ void CodeBreakingGame::newCode(Code code)
     changed();
 }
 
-void CodeBreakingGame::resume(Code code, std::span<const Code> guesses, int hintsTaken)
+void CodeBreakingGame::resume(Code code, std::span<const Code> guesses, int hintsTaken, bool hintShown)
 {
     newCode(code);
     for (Code guessed : guesses) {
@@ -53,6 +53,9 @@ void CodeBreakingGame::resume(Code code, std::span<const Code> guesses, int hint
         if (refusal_ != Refusal::none)
             throw std::invalid_argument(guessed.text().utf8() + " is not a guess of this game");
     }
+    // The hint shown again, not taken again: a turn takes one hint at most.
+    if (hintShown && !over())
+        hint_ = hintFor(set_, codesThatFit_, std::vector<Code>(guesses.begin(), guesses.end()));
     hintsTaken_ = hintsTaken;
     changed();
 }

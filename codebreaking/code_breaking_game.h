@@ -60,10 +60,10 @@ public:
     // The same with `code` to break, such as today's code; throws std::invalid_argument for a code
     // that is not one of the game's.
     void newCode(Code code);
-    // The game of `code` as it stood after `guesses` and `hintsTaken` hints, such as a game kept
-    // between runs; throws std::invalid_argument when `code` is not one of the game's or a guess
-    // would be refused.
-    void resume(Code code, std::span<const Code> guesses, int hintsTaken);
+    // The game of `code` as it stood after `guesses` and `hintsTaken` hints, the last of them still
+    // shown when `hintShown`, such as a game kept between runs; throws std::invalid_argument when
+    // `code` is not one of the game's or a guess would be refused.
+    void resume(Code code, std::span<const Code> guesses, int hintsTaken, bool hintShown = false);
     // What the player typed: scored and listed when it is a code of the game that was not guessed
     // before and the game goes on; refused otherwise, with refusal() telling why.
     void guess(std::string_view typed);

@@ -24,11 +24,11 @@ bool CodeBreakingSession::resume(const CodeBreakingRecord& kept)
     std::vector<Code> sorted = kept.guesses;
     std::ranges::sort(sorted, {}, &Code::number);
     const bool goesOn = kept.set == set_ && isCodeOf(set_, kept.code) && std::ranges::all_of(kept.guesses, playable)
-        && std::ranges::adjacent_find(sorted) == sorted.end() && kept.hintsTaken >= 0
-        && kept.hintsTaken <= int(kept.guesses.size()) + 1;
+        && std::ranges::adjacent_find(sorted) == sorted.end() && kept.hintsTaken >= (kept.hintShown ? 1 : 0)
+        && kept.hintsTaken <= int(kept.guesses.size()) + (kept.hintShown ? 1 : 0);
     if (!goesOn)
         return false;
-    game_.resume(kept.code, kept.guesses, kept.hintsTaken);
+    game_.resume(kept.code, kept.guesses, kept.hintsTaken, kept.hintShown);
     digitNotes_ = kept.digitNotes;
     todaysCodeOf_ = kept.todaysCodeOf;
     practice_ = todaysCodeOf_ && todaysCodeRecorded(*todaysCodeOf_);
@@ -258,6 +258,7 @@ CodeBreakingRecord CodeBreakingSession::record() const
             .code = game_.keptCode(),
             .guesses = std::move(guesses),
             .hintsTaken = game_.hintsTaken(),
+            .hintShown = game_.hint().has_value(),
             .todaysCodeOf = todaysCodeOf_,
             .digitNotes = digitNotes_,
             .coachNamedCode = coachNamedCode_};

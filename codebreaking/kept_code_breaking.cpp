@@ -69,6 +69,8 @@ public:
             return readTodaysCode(line, *date);
         if (const auto note = valueOf(line, "note"))
             return readNote(line, *note);
+        if (line == "hint-shown")
+            return readHintShown(line);
         if (line == "coach-named-the-code")
             return once(line, "coach-named-the-code", [&] { record_.coachNamedCode = true; });
         return "unknown entry " + quoted(line);
@@ -136,6 +138,13 @@ private:
             return quoted(line) + ": not a number of hints from 1 to the turns played, "
                 + std::to_string(record_.guesses.size() + 1);
         return once(line, "hints", [&] { record_.hintsTaken = *hints; });
+    }
+
+    std::optional<std::string> readHintShown(std::string_view line)
+    {
+        if (record_.hintsTaken == 0)
+            return quoted(line) + " without a \"hints\" line before it";
+        return once(line, "hint-shown", [&] { record_.hintShown = true; });
     }
 
     std::optional<std::string> readTodaysCode(std::string_view line, std::string_view value)
@@ -210,6 +219,8 @@ std::string writeKeptCodeBreaking(const CodeBreakingRecord& record)
         text += "guess " + guessed.text().utf8() + '\n';
     if (record.hintsTaken > 0)
         text += "hints " + std::to_string(record.hintsTaken) + '\n';
+    if (record.hintShown)
+        text += "hint-shown\n";
     if (record.todaysCodeOf)
         text += "todays-code " + isoDate(*record.todaysCodeOf) + '\n';
     for (int digit = 0; digit <= 9; ++digit)

@@ -30,13 +30,15 @@ using KeptCodeBreakingReading = std::variant<CodeBreakingRecord, KeptCodeBreakin
 //   guess 1234
 //   guess 5017
 //   hints 1
+//   hint-shown
 //   todays-code 2026-12-16
 //   note 7 in-code
 //   note 2 not-in-code
 //   coach-named-the-code
 // "codes any-digits" for Quaddig2's. The code and the guesses are codes of the program, no guess
-// is played twice and none is the code (a game is kept while it goes on), today's code is the code of its date, and a game
-// cannot take more hints than it has turns.
+// is played twice and none is the code (a game is kept while it goes on), today's code is the
+// code of its date, and a game cannot take more hints than it has turns; "hint-shown" says that
+// the last hint was taken after the last guess, and shows.
 std::string writeKeptCodeBreaking(const CodeBreakingRecord& record);
 
 // The game of a text that writeKeptCodeBreaking gave, and nothing else: blank lines and the

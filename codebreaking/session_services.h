@@ -66,6 +66,8 @@ struct CodeBreakingRecord {
     // The player's guesses, the first first.
     std::vector<Code> guesses;
     int hintsTaken = 0;
+    // The last hint was taken after the last guess, and still shows.
+    bool hintShown = false;
     // The day whose code it is, when it is today's code.
     std::optional<std::chrono::year_month_day> todaysCodeOf;
     DigitNotes digitNotes;

@@ -437,15 +437,32 @@ TEST_F(CodeBreakingSessionTest, ResumesAKeptGameWhereThePlayerLeftIt)
     guess(kept.code.text().utf8());
     EXPECT_EQ(keeper.heard, std::vector<std::string>{"forget"});
 
+    // A hint taken after the last guess comes back shown, and is not taken again.
+    start(CodeSet::distinctDigits, Code(5071));
+    guess("1234");
+    session->takeHint();
+    const CodeBreakingRecord hinted = session->record();
+    EXPECT_TRUE(hinted.hintShown);
+    start(CodeSet::distinctDigits, Code(5071));
+    ASSERT_TRUE(session->resume(hinted));
+    ASSERT_TRUE(session->game().hint());
+    EXPECT_FALSE(session->canTakeHint());
+    session->takeHint();
+    EXPECT_EQ(session->game().hintsTaken(), 1);
+    EXPECT_EQ(session->record(), hinted);
+
     const CodeBreakingRecord before = session->record();
     for (CodeBreakingRecord wrong : {CodeBreakingRecord{.set = CodeSet::anyDigits, .code = Code(1234)},
                                      CodeBreakingRecord{.code = Code(1123)},
                                      CodeBreakingRecord{.code = Code(1234), .guesses = {Code(1234)}},
                                      CodeBreakingRecord{.code = Code(1234), .guesses = {Code(5678), Code(5678)}},
-                                     CodeBreakingRecord{.code = Code(1234), .hintsTaken = 2}}) {
+                                     CodeBreakingRecord{.code = Code(1234), .hintsTaken = 2},
+                                     CodeBreakingRecord{.code = Code(1234), .hintsTaken = 1},
+                                     CodeBreakingRecord{.code = Code(1234), .hintShown = true}}) {
         EXPECT_FALSE(session->resume(wrong));
         EXPECT_EQ(session->record(), before);
     }
+    guess("5071");
     session->keptGameLost("line 2: unknown entry");
     EXPECT_EQ(session->note(), "The game kept from the last time could not be brought back: line 2: unknown entry");
     session->newCode();

@@ -23,6 +23,7 @@ CodeBreakingRecord everyPart()
                               .code = todaysCode(CodeSet::distinctDigits, aDay),
                               .guesses = {Code(1234), Code(5678)},
                               .hintsTaken = 3,
+                              .hintShown = true,
                               .todaysCodeOf = aDay};
     record.digitNotes.moveOn(7);
     record.digitNotes.moveOn(0);
@@ -36,7 +37,7 @@ TEST(KeptCodeBreaking, WritesEveryPartOfTheGameAndReadsItBack)
     const CodeBreakingRecord record = everyPart();
     const std::string text = writeKeptCodeBreaking(record);
     EXPECT_EQ(text, "quaddig-guess-my-code 1\ncodes four-different-digits\ncode " + record.code.text().utf8()
-                        + "\nguess 1234\nguess 5678\nhints 3\ntodays-code 2026-12-16\nnote 0 not-in-code\n"
+                        + "\nguess 1234\nguess 5678\nhints 3\nhint-shown\ntodays-code 2026-12-16\nnote 0 not-in-code\n"
                           "note 7 in-code\ncoach-named-the-code\n");
     EXPECT_EQ(readKeptCodeBreaking(text), KeptCodeBreakingReading(record));
 
@@ -95,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{KEPT_START "todays-code 2026-12-16\n", 4, "\"todays-code 2026-12-16\": the code is not the code of that day"},
         Broken{KEPT_START "note 7 in\n", 4, "\"note 7 in\": not a note, as \"note 7 in-code\" or \"note 7 not-in-code\""},
         Broken{KEPT_START "note 7 in-code\nnote 7 not-in-code\n", 5, "\"note 7 not-in-code\": \"note 7\" given twice"},
+        Broken{KEPT_START "hint-shown\n", 4, "\"hint-shown\" without a \"hints\" line before it"},
         Broken{KEPT_START "lost 1\n", 4, "unknown entry \"lost 1\""}));
 
 } // namespace
