@@ -22,7 +22,7 @@ bool CodeBreakingSession::resume(const CodeBreakingRecord& kept)
 {
     const auto playable = [&](Code code) { return isCodeOf(set_, code) && code != kept.code; };
     std::vector<Code> sorted = kept.guesses;
-    std::ranges::sort(sorted, {}, &Code::number);
+    std::ranges::sort(sorted, [](Code one, Code other) { return one.number() < other.number(); });
     const bool goesOn = kept.set == set_ && isCodeOf(set_, kept.code) && std::ranges::all_of(kept.guesses, playable)
         && std::ranges::adjacent_find(sorted) == sorted.end() && kept.hintsTaken >= (kept.hintShown ? 1 : 0)
         && kept.hintsTaken <= int(kept.guesses.size()) + (kept.hintShown ? 1 : 0);

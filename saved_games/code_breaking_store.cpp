@@ -29,7 +29,7 @@ CodeBreakingStore CodeBreakingStore::forProgram(const ProgramDescription& progra
     return CodeBreakingStore(QDir(programDataFolder(program)).filePath(keptFileName));
 }
 
-std::optional<KeptCodeBreakingLoading> CodeBreakingStore::kept() const
+std::optional<KeptCodeBreakingLoading> CodeBreakingStore::kept()
 {
     const QFileInfo info(filePath_);
     if (!info.exists() && !info.isSymLink())
@@ -47,8 +47,10 @@ std::optional<KeptCodeBreakingLoading> CodeBreakingStore::kept() const
         return unreadable(filePath_, QStringLiteral("it is larger than 1 MiB"));
     KeptCodeBreakingReading reading =
         readKeptCodeBreaking(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (auto* record = std::get_if<CodeBreakingRecord>(&reading))
+    if (auto* record = std::get_if<CodeBreakingRecord>(&reading)) {
+        held_ = bytes;
         return std::move(*record);
+    }
     const std::string why = escapedForOneLine(std::get<KeptCodeBreakingError>(reading).text());
     return unreadable(filePath_, QString::fromStdString(why));
 }
@@ -70,12 +72,22 @@ std::optional<std::string> CodeBreakingStore::keepGame(const CodeBreakingRecord&
 {
     const std::string text = writeKeptCodeBreaking(record);
     const std::optional<QString> problem = replaceFileAtomically(filePath_, text);
-    return problem ? std::optional(problem->toStdString()) : std::nullopt;
+    if (problem)
+        return problem->toStdString();
+    held_ = QByteArray::fromStdString(text);
+    return std::nullopt;
 }
 
 void CodeBreakingStore::forgetGame()
 {
-    QFile::remove(filePath_);
+    if (!held_)
+        return;
+    QFile file(filePath_);
+    const bool ours = file.open(QIODevice::ReadOnly) && file.read(maxKeptCodeBreakingBytes + 1) == *held_;
+    file.close();
+    if (ours)
+        QFile::remove(filePath_);
+    held_.reset();
 }
 
 } // namespace quaddig

@@ -2,6 +2,7 @@
 
 #include "codebreaking/session_services.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -18,7 +19,8 @@ using KeptCodeBreakingLoading = std::variant<CodeBreakingRecord, QString>;
 inline constexpr qint64 maxKeptCodeBreakingBytes = 1 << 20;
 
 // Where the game of Guess my code in progress is kept between runs of a program: one text file
-// (kept_code_breaking.h) beside the game in progress, written all or nothing.
+// (kept_code_breaking.h) in the program's data folder, written all or nothing. A store forgets only
+// the game that it read or wrote itself: another program's game, kept there since, stays.
 class CodeBreakingStore final : public CodeBreakingKeeper {
 public:
     explicit CodeBreakingStore(QString filePath);
@@ -31,8 +33,9 @@ public:
     QString unreadablePath() const { return filePath_ + QStringLiteral(".unreadable"); }
 
     // The game kept, or the message naming the file when it cannot be read; nothing when no game
-    // is kept. Only a regular file is read, and none larger than maxKeptCodeBreakingBytes.
-    std::optional<KeptCodeBreakingLoading> kept() const;
+    // is kept. Only a regular file is read, and none larger than maxKeptCodeBreakingBytes. A game
+    // read is this store's to forget.
+    std::optional<KeptCodeBreakingLoading> kept();
     // Moves a kept file that cannot be read out of the way of the next game, as unreadablePath()
     // in place of one kept aside before. The reason when it could not.
     std::optional<QString> keepAside() const;
@@ -44,6 +47,8 @@ public:
 
 private:
     QString filePath_;
+    // What this store last read from the file or wrote there.
+    std::optional<QByteArray> held_;
 };
 
 } // namespace quaddig

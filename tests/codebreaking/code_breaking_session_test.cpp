@@ -46,6 +46,15 @@ public:
     }
 };
 
+// A kept game of Quaddig against `code` with `guesses` played.
+CodeBreakingRecord keptGame(Code code, std::vector<Code> guesses = {})
+{
+    CodeBreakingRecord record;
+    record.code = code;
+    record.guesses = std::move(guesses);
+    return record;
+}
+
 class CodeBreakingSessionTest : public ::testing::Test {
 public:
     // A session of `set` whose first code is `code`, told to the statistics and the keeper.
@@ -418,11 +427,10 @@ namespace {
 // on; one that is not a game of the session's codes going on changes nothing.
 TEST_F(CodeBreakingSessionTest, ResumesAKeptGameWhereThePlayerLeftIt)
 {
-    CodeBreakingRecord kept{.set = CodeSet::distinctDigits,
-                            .code = todaysCode(CodeSet::distinctDigits, clock.day),
-                            .guesses = {Code(1234), Code(5678)},
-                            .hintsTaken = 1,
-                            .todaysCodeOf = clock.day};
+    CodeBreakingRecord kept = keptGame(Code(0), {Code(1234), Code(5678)});
+    kept.code = todaysCode(CodeSet::distinctDigits, clock.day);
+    kept.hintsTaken = 1;
+    kept.todaysCodeOf = clock.day;
     kept.digitNotes.moveOn(9);
     start(CodeSet::distinctDigits, Code(5071));
     session->editGuess("90");
@@ -452,13 +460,17 @@ TEST_F(CodeBreakingSessionTest, ResumesAKeptGameWhereThePlayerLeftIt)
     EXPECT_EQ(session->record(), hinted);
 
     const CodeBreakingRecord before = session->record();
-    for (CodeBreakingRecord wrong : {CodeBreakingRecord{.set = CodeSet::anyDigits, .code = Code(1234)},
-                                     CodeBreakingRecord{.code = Code(1123)},
-                                     CodeBreakingRecord{.code = Code(1234), .guesses = {Code(1234)}},
-                                     CodeBreakingRecord{.code = Code(1234), .guesses = {Code(5678), Code(5678)}},
-                                     CodeBreakingRecord{.code = Code(1234), .hintsTaken = 2},
-                                     CodeBreakingRecord{.code = Code(1234), .hintsTaken = 1},
-                                     CodeBreakingRecord{.code = Code(1234), .hintShown = true}}) {
+    CodeBreakingRecord ofTheOtherProgram = keptGame(Code(1234));
+    ofTheOtherProgram.set = CodeSet::anyDigits;
+    CodeBreakingRecord hintsBeyondItsTurns = keptGame(Code(1234));
+    hintsBeyondItsTurns.hintsTaken = 2;
+    CodeBreakingRecord hintWithoutAShownOne = keptGame(Code(1234));
+    hintWithoutAShownOne.hintsTaken = 1;
+    CodeBreakingRecord shownWithoutAHint = keptGame(Code(1234));
+    shownWithoutAHint.hintShown = true;
+    for (const CodeBreakingRecord& wrong :
+         {ofTheOtherProgram, keptGame(Code(1123)), keptGame(Code(1234), {Code(1234)}),
+          keptGame(Code(1234), {Code(5678), Code(5678)}), hintsBeyondItsTurns, hintWithoutAShownOne, shownWithoutAHint}) {
         EXPECT_FALSE(session->resume(wrong));
         EXPECT_EQ(session->record(), before);
     }

@@ -19,12 +19,12 @@ constexpr year_month_day aDay{year(2026), December, day(16)};
 
 CodeBreakingRecord everyPart()
 {
-    CodeBreakingRecord record{.set = CodeSet::distinctDigits,
-                              .code = todaysCode(CodeSet::distinctDigits, aDay),
-                              .guesses = {Code(1234), Code(5678)},
-                              .hintsTaken = 3,
-                              .hintShown = true,
-                              .todaysCodeOf = aDay};
+    CodeBreakingRecord record;
+    record.code = todaysCode(CodeSet::distinctDigits, aDay);
+    record.guesses = {Code(1234), Code(5678)};
+    record.hintsTaken = 3;
+    record.hintShown = true;
+    record.todaysCodeOf = aDay;
     record.digitNotes.moveOn(7);
     record.digitNotes.moveOn(0);
     record.digitNotes.moveOn(0);
@@ -41,7 +41,9 @@ TEST(KeptCodeBreaking, WritesEveryPartOfTheGameAndReadsItBack)
                           "note 7 in-code\ncoach-named-the-code\n");
     EXPECT_EQ(readKeptCodeBreaking(text), KeptCodeBreakingReading(record));
 
-    const CodeBreakingRecord fresh{.set = CodeSet::anyDigits, .code = Code(33)};
+    CodeBreakingRecord fresh;
+    fresh.set = CodeSet::anyDigits;
+    fresh.code = Code(33);
     EXPECT_EQ(writeKeptCodeBreaking(fresh), "quaddig-guess-my-code 1\ncodes any-digits\ncode 0033\n");
     EXPECT_EQ(readKeptCodeBreaking(writeKeptCodeBreaking(fresh)), KeptCodeBreakingReading(fresh));
     // As another editor saves it: Windows line ends, a blank line, no line end at the end.
