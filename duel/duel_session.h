@@ -1,0 +1,150 @@
+#pragma once
+
+#include "duel_strength.h"
+
+#include "codebreaking/code_breaking_session.h"
+#include "session/game_session.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quaddig {
+
+enum class DuelSide { player, program };
+
+enum class DuelOutcome {
+    playing,
+    // Both codes are settled, and the player has still to type the secret kept in mind.
+    awaitingSecret,
+    playerWins,
+    programWins,
+    draw,
+    // The secret kept in mind disagrees with an answer: no win for the player, whoever broke first.
+    wrongAnswer,
+};
+
+// An answer of the player's to the program that the secret typed at the end disagrees with.
+struct WrongAnswer {
+    // The program's guess it answered, from 1.
+    int guessNumber = 0;
+    Code guess;
+    Response given;
+    Response right;
+
+    bool operator==(const WrongAnswer&) const = default;
+};
+
+// How a duel stands, for the window to word: "You win: 5 guesses against 6".
+struct DuelResult {
+    DuelOutcome outcome = DuelOutcome::playing;
+    int playerGuesses = 0;
+    int programGuesses = 0;
+    std::optional<WrongAnswer> wrongAnswer;
+
+    bool operator==(const DuelResult&) const = default;
+};
+
+// A duel as it is kept: enough to say who played what.
+struct DuelRecord {
+    CodeSet set = CodeSet::distinctDigits;
+    DuelSide starter = DuelSide::player;
+    DuelStrength strength = DuelStrength::beginner;
+    // The strategy that the program's guesses follow in this duel.
+    StrategyKind programStrategy = StrategyKind::random;
+    bool secretInMind = false;
+    // The player's secret, once typed.
+    std::optional<Code> playerSecret;
+    // The program's code and the player's guesses at it.
+    CodeBreakingRecord playerSide;
+    // The program's guesses at the player's code and the player's answers.
+    GameRecord programSide;
+};
+
+// A duel in progress: the player breaks the program's code in a Guess my code session while the
+// program breaks the player's in a game session, turn by turn. The duel owns the turns, the
+// result and its record; each side's game stays its session's own. The player starts the first
+// duel, and the side that starts changes with every duel after it. A round is one guess of each
+// side: once a code is broken the other side still has its guess of that round, and two codes
+// broken in one round draw.
+class DuelSession {
+public:
+    // The sessions' services, as each takes them: they must outlive the duel.
+    DuelSession(const ProgramDescription& program, RandomSource& random, Canvas& canvas, CoachPreferences& preferences,
+                const Clock& clock);
+
+    // Called after every command.
+    void onChange(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+
+    // The strength of the duels from the next one on.
+    void chooseStrength(DuelStrength strength) { strength_ = strength; }
+    // The player's Guess my code games, by their guesses, which the matched strength follows.
+    void matchPlayer(const GamesByGuesses& playerGames);
+
+    // A new duel against the secret typed: refused, with nothing started, when it is not a code of
+    // the program's. Whether it started.
+    bool startWithSecret(std::string_view typed);
+    // A new duel whose secret the player keeps in mind and answers the program's guesses by.
+    void startWithSecretInMind();
+
+    // The player's turn: what the player types, then the guess.
+    void editGuess(std::string typed) { playerSide_.editGuess(std::move(typed)); }
+    void guessTyped();
+    // The program's turn against a typed secret: its guess, answered by the secret.
+    void programGuesses();
+    // The program's turn against a secret in mind: the player's answer to its guess.
+    void answer(Response response);
+    // "Change answer N" of the program's game, while a secret in mind leaves no code.
+    void changeAnswer(int line, Response response);
+    // The end of a duel against a secret in mind: the secret, checked against every answer.
+    // Refused when it is not a code of the program's; whether it was taken.
+    bool revealSecret(std::string_view typed);
+
+    bool started() const { return started_; }
+    // Whose turn it is; none once the duel is over or waits for the secret.
+    std::optional<DuelSide> turn() const;
+    DuelSide starter() const { return starter_; }
+    DuelStrength strength() const { return strength_; }
+    bool secretInMind() const { return secretInMind_; }
+    int playerGuessCount() const { return playerSide_.game().guessCount(); }
+    int programGuessCount() const;
+    // The guess that the program makes at its turn.
+    Code programGuess() const { return programSide_.game().state().guess; }
+    // The answers in mind leave no code: the program cannot guess until one is changed.
+    bool noCodeFits() const { return programSide_.noCodeFits(); }
+    // Which answers may be wrong, in words, once no code fits them.
+    std::string contradiction() const { return programSide_.contradiction(); }
+    DuelResult result() const;
+    bool over() const;
+
+    // Each side's game, for the window and the review of both sides.
+    const CodeBreakingSession& playerSide() const { return playerSide_; }
+    const GameSession& programSide() const { return programSide_; }
+    DuelRecord record() const;
+
+private:
+    void startDuel(bool secretInMind);
+    bool playerBroke() const { return playerSide_.game().found(); }
+    bool programBroke() const { return programSide_.won(); }
+    bool bothPlayedTheRound() const { return playerGuessCount() == programGuessCount(); }
+    // The answer to the program's guess that the player's secret gives.
+    Response answerBy(Code secret) const;
+    std::optional<WrongAnswer> firstWrongAnswer() const;
+    void changed();
+
+    const ProgramDescription& program_;
+    RandomSource& random_;
+    GameSession programSide_;
+    CodeBreakingSession playerSide_;
+    DuelStrength strength_ = DuelStrength::beginner;
+    double matchedStrongShare_ = 0.5;
+    bool started_ = false;
+    DuelSide starter_ = DuelSide::player;
+    bool secretInMind_ = false;
+    std::optional<Code> playerSecret_;
+    std::vector<std::function<void()>> listeners_;
+};
+
+} // namespace quaddig
