@@ -25,13 +25,14 @@ DuelSession::DuelSession(const ProgramDescription& program, RandomSource& random
     : program_(program),
       random_(random),
       programSide_(program, random, canvas),
-      playerSide_(program.rules.codeSet, program.title, random, preferences, clock)
+      playerSide_(program.rules.codeSet, program.title, random, preferences, clock),
+      carelessPicker_(program.rules.codeSet, random)
 {
 }
 
 void DuelSession::matchPlayer(const GamesByGuesses& playerGames)
 {
-    matchedStrongShare_ = matchedStrongShare(playerGames, program_.rules.codeSet);
+    mix_ = quaddig::matchedMix(playerGames, program_.rules.codeSet);
 }
 
 bool DuelSession::startWithSecret(std::string_view typed)
@@ -63,9 +64,26 @@ void DuelSession::startDuel(bool secretInMind)
         programSide_.toggleCustomMode();
     if (!secretInMind)
         programSide_.editEntry(codeCharacters(*playerSecret_));
-    programSide_.chooseStrategy(duelStrategy(strength_, matchedStrongShare_, random_));
+    choosePlay();
     programSide_.newGame();
     changed();
+}
+
+void DuelSession::choosePlay()
+{
+    programPlay_ = duelPlay(strength_, mix_, random_);
+    const CodeSet set = program_.rules.codeSet;
+    switch (programPlay_) {
+    case DuelPlay::careless:
+        return programSide_.chooseGuessPicker(&carelessPicker_);
+    case DuelPlay::beginner:
+        programSide_.chooseGuessPicker(nullptr);
+        return programSide_.chooseStrategy(StrategyKind::random);
+    case DuelPlay::strong:
+        return programSide_.chooseGuessPicker(guessPickerFor(StrategyKind::mean, set));
+    case DuelPlay::relentless:
+        return programSide_.chooseGuessPicker(guessPickerFor(StrategyKind::minimax, set));
+    }
 }
 
 void DuelSession::guessTyped()
@@ -182,8 +200,8 @@ std::optional<WrongAnswer> DuelSession::firstWrongAnswer() const
 
 DuelRecord DuelSession::record() const
 {
-    return {program_.rules.codeSet, starter_,           strength_,           programSide_.gameStrategy(),
-            secretInMind_,          playerSecret_,      playerSide_.record(), programSide_.record()};
+    return {program_.rules.codeSet, starter_,      strength_,           programPlay_,
+            secretInMind_,          playerSecret_, playerSide_.record(), programSide_.record()};
 }
 
 void DuelSession::changed()

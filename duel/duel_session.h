@@ -52,8 +52,8 @@ struct DuelRecord {
     CodeSet set = CodeSet::distinctDigits;
     DuelSide starter = DuelSide::player;
     DuelStrength strength = DuelStrength::beginner;
-    // The strategy that the program's guesses follow in this duel.
-    StrategyKind programStrategy = StrategyKind::random;
+    // How the program picks its guesses in this duel.
+    DuelPlay programPlay = DuelPlay::beginner;
     bool secretInMind = false;
     // The player's secret, once typed.
     std::optional<Code> playerSecret;
@@ -80,7 +80,8 @@ public:
 
     // The strength of the duels from the next one on.
     void chooseStrength(DuelStrength strength) { strength_ = strength; }
-    // The player's Guess my code games, by their guesses, which the matched strength follows.
+    // The player's Guess my code games, by their guesses, which the matched strength follows from
+    // the next duel on.
     void matchPlayer(const GamesByGuesses& playerGames);
 
     // A new duel against the secret typed: refused, with nothing started, when it is not a code of
@@ -107,6 +108,9 @@ public:
     std::optional<DuelSide> turn() const;
     DuelSide starter() const { return starter_; }
     DuelStrength strength() const { return strength_; }
+    // How the program picks its guesses in the duel in progress.
+    DuelPlay programPlay() const { return programPlay_; }
+    const MatchedMix& matchedMix() const { return mix_; }
     bool secretInMind() const { return secretInMind_; }
     int playerGuessCount() const { return playerSide_.game().guessCount(); }
     int programGuessCount() const;
@@ -126,6 +130,7 @@ public:
 
 private:
     void startDuel(bool secretInMind);
+    void choosePlay();
     bool playerBroke() const { return playerSide_.game().found(); }
     bool programBroke() const { return programSide_.won(); }
     bool bothPlayedTheRound() const { return playerGuessCount() == programGuessCount(); }
@@ -139,7 +144,9 @@ private:
     GameSession programSide_;
     CodeBreakingSession playerSide_;
     DuelStrength strength_ = DuelStrength::beginner;
-    double matchedStrongShare_ = 0.5;
+    MatchedMix mix_ = quaddig::matchedMix({}, program_.rules.codeSet);
+    CarelessPicker carelessPicker_;
+    DuelPlay programPlay_ = DuelPlay::beginner;
     bool started_ = false;
     DuelSide starter_ = DuelSide::player;
     bool secretInMind_ = false;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/codes.h"
+#include "core/game.h"
 #include "core/random.h"
-#include "strategy/strategies.h"
 
 #include <array>
 #include <map>
@@ -15,7 +15,7 @@ enum class DuelStrength {
     beginner,   // the program's own random pick among the codes that fit
     strong,     // fewest guesses on average
     relentless, // fewest guesses at worst
-    matched,    // an even chance for this player: now strong, now a beginner, duel by duel
+    matched,    // an even chance for this player: a mix of the plays below, duel by duel
 };
 
 inline constexpr std::array<DuelStrength, 4> everyDuelStrength{DuelStrength::beginner, DuelStrength::strong,
@@ -24,22 +24,56 @@ inline constexpr std::array<DuelStrength, 4> everyDuelStrength{DuelStrength::beg
 // On the command line and in the settings.
 std::string_view nameOf(DuelStrength strength);
 
-// How many games a player took of each number of guesses, the right one included.
+// How the program picks its guesses in one duel.
+enum class DuelPlay {
+    careless, // now and then any code of the game, else the random pick: the matched play's weakest
+    beginner, // the random pick among the codes that fit
+    strong,   // the mean tree
+    relentless, // the minimax tree
+};
+
+// How often the careless play guesses any code of the game rather than one that fits.
+inline constexpr double carelessness = 0.7;
+
+// The careless play: with probability `carelessness` any code of the game, drawn from `random`;
+// else the rules' random pick among the codes that fit.
+class CarelessPicker final : public GuessPicker {
+public:
+    CarelessPicker(CodeSet set, RandomSource& random) : set_(set), random_(random) {}
+
+    Code firstGuess() const override;
+    std::optional<Code> nextGuess(const GameState& state) const override;
+
+private:
+    CodeSet set_;
+    RandomSource& random_;
+};
+
+// How many games a player took of each number of guesses, the right one included: the histogram
+// of the player's statistics of Guess my code.
 using GamesByGuesses = std::map<int, long>;
 
-// How many games the program's game of `kind` takes of each length over every code of `set`: exact
-// for the strategies that follow a tree, and over a fixed row of random games for the random pick,
-// the same in every run.
-const GamesByGuesses& programGameLengths(StrategyKind kind, CodeSet set);
+// How many games the program's `play` takes of each length: exact over every code of `set` for the
+// plays that follow a tree, and over a fixed row of games for the others, the same in every run.
+const GamesByGuesses& programGameLengths(DuelPlay play, CodeSet set);
 
-// The share of duels in which the matched program plays strong rather than as a beginner, so that
-// against a player whose games take as many guesses as `playerGames` says it wins as often as it
-// loses. 0 for a player weaker than the beginner, 1 for one stronger than strong play, 0.5 before
-// the player's first game.
-double matchedStrongShare(const GamesByGuesses& playerGames, CodeSet set);
+// The matched strength's mix: the share of duels played strong, or else careless, the rest as a
+// beginner. At most one of the shares is above nought.
+struct MatchedMix {
+    double strongShare = 0;
+    double carelessShare = 0;
 
-// The strategy of one duel's program: for matched, strong with probability `strongShare`, drawn
-// from `random`; the others' own.
-StrategyKind duelStrategy(DuelStrength strength, double strongShare, RandomSource& random);
+    bool operator==(const MatchedMix&) const = default;
+};
+
+// The mix that against a player whose games take as many guesses as `playerGames` says wins as
+// often as it loses: fewer guesses win a duel, as many draw, whoever starts. All careless for a
+// player weaker than that, all strong for one stronger than strong play, and even between the
+// beginner and strong play before the player's first game.
+MatchedMix matchedMix(const GamesByGuesses& playerGames, CodeSet set);
+
+// The play of one duel at `strength`: matched draws its play from `random` by `mix`; the others
+// draw nothing.
+DuelPlay duelPlay(DuelStrength strength, const MatchedMix& mix, RandomSource& random);
 
 } // namespace quaddig

@@ -167,7 +167,7 @@ void GameSession::redo()
 
 void GameSession::useChosenStrategy()
 {
-    game_.useGuessPicker(guessPickerFor(chosenStrategy_, program_.rules.codeSet));
+    game_.useGuessPicker(chosenPicker_ ? chosenPicker_ : guessPickerFor(chosenStrategy_, program_.rules.codeSet));
 }
 
 StrategyKind GameSession::gameStrategy() const

@@ -65,6 +65,10 @@ public:
     // The strategy of the games from the next new game on (of the first game too, before it
     // starts): the game in progress keeps its own, so that undo, redo and replays stay exact.
     void chooseStrategy(StrategyKind kind) { chosenStrategy_ = kind; }
+    // A picker of guesses that is none of the strategies, such as a duel's weakened play, in place
+    // of the chosen strategy from the next new game on; none gives the strategy back. It must
+    // outlive the games it picks for, and their records name the random pick.
+    void chooseGuessPicker(const GuessPicker* picker) { chosenPicker_ = picker; }
     // Draws the whole picture again on a canvas that was started blank.
     void redrawPicture() { screen_.picture().redraw(); }
 
@@ -126,6 +130,7 @@ private:
     MoveHistory history_;
     ControlsState controls_{U"XXXX", false};
     StrategyKind chosenStrategy_ = StrategyKind::random;
+    const GuessPicker* chosenPicker_ = nullptr;
     bool started_ = false;
     // How many moves of the history are done: where undo and redo stand.
     std::size_t movesDone_ = 0;

@@ -235,10 +235,27 @@ TEST_P(Duel, TheRecordHoldsBothSides)
     const DuelRecord record = duel.record();
     EXPECT_EQ(record.starter, DuelSide::player);
     EXPECT_EQ(record.strength, DuelStrength::strong);
-    EXPECT_EQ(record.programStrategy, StrategyKind::mean);
+    EXPECT_EQ(record.programPlay, DuelPlay::strong);
+    EXPECT_EQ(duel.programSide().gameStrategy(), StrategyKind::mean);
     EXPECT_EQ(record.playerSecret, playerSecret);
     EXPECT_EQ(record.playerSide.guesses.size(), 2u);
     EXPECT_EQ(answeredGuesses(record.programSide).size(), 2u);
+}
+
+TEST_P(Duel, MatchedPlayFollowsThePlayersGames)
+{
+    duel.chooseStrength(DuelStrength::matched);
+    duel.matchPlayer({{40, 10}});
+    ASSERT_TRUE(duel.startWithSecret("1234")) << "the mix holds from the next duel on";
+    EXPECT_EQ(duel.programPlay(), DuelPlay::careless);
+    EXPECT_EQ(duel.record().programPlay, DuelPlay::careless);
+    play(playerBreaksAt(12));
+    EXPECT_NE(duel.result().outcome, DuelOutcome::playing);
+
+    duel.matchPlayer({{2, 10}});
+    ASSERT_TRUE(duel.startWithSecret("1234"));
+    EXPECT_EQ(duel.programPlay(), DuelPlay::strong);
+    EXPECT_EQ(duel.programSide().gameStrategy(), StrategyKind::mean);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, Duel, ::testing::Values(&distinctDigitRules(), &repeatedDigitRules()),
