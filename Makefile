@@ -10,6 +10,7 @@
 # make leaks                   -- start each program in a real window, end it with Escape, under LeakSanitizer
 # make bench                   -- the benchmarks (not part of make test)
 # make puzzle-bench            -- the time to make a thousand puzzles of each kind and grade (18 minutes)
+# make duel-bench              -- the win rates of 10 000 duels of every pair of strengths (3 minutes)
 # make strategy                -- every strategy of both programs played against every secret; draws
 #                                 docs/strategies.png
 # make optimal                 -- proves the fewest guesses for Quaddig and writes its optimal tree to
@@ -41,7 +42,7 @@ GENERATOR = $$(command -v ninja >/dev/null && echo '-G Ninja')
 # quarter less time than with full debug information.
 DEBUG_INFO := -DCMAKE_CXX_FLAGS_RELWITHDEBINFO='-O2 -g1 -DNDEBUG'
 
-.PHONY: run test build sanitizer-build fuzz-build fuzz setup bench puzzle-bench strategy optimal soak leaks package screenshots translations clean
+.PHONY: run test build sanitizer-build fuzz-build fuzz setup bench puzzle-bench duel-bench strategy optimal soak leaks package screenshots translations clean
 
 setup:
 ifneq ($(SETUP),no)
@@ -98,6 +99,10 @@ bench: setup $(BUILD_DIR)/CMakeCache.txt
 puzzle-bench: setup $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target quaddig_puzzle_bench
 	$(BUILD_DIR)/bin/quaddig_puzzle_bench --benchmark_color=false
+
+duel-bench: setup $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target quaddig_duel_bench
+	$(BUILD_DIR)/bin/quaddig_duel_bench --benchmark_color=false
 
 strategy: setup $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target quaddig_strategy

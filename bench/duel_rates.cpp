@@ -178,7 +178,7 @@ void registerDuelBenchmarks()
                     ->Iterations(1)
                     ->Unit(benchmark::kSecond);
             }
-        for (double carelessness : {0.1, 0.2, 0.35, 0.5, 0.65, 0.8}) {
+        for (double carelessness : {0.1, 0.2, 0.35, 0.5, 0.65, 0.8, 0.9}) {
             const SimulatedPlayer careless{"careless " + std::to_string(int(carelessness * 100)) + "%",
                                            fittingPlayer(carelessness, set)};
             const std::string name = program + "program matched vs player " + careless.name;

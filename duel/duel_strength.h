@@ -33,7 +33,7 @@ enum class DuelPlay {
 };
 
 // How often the careless play guesses any code of the game rather than one that fits.
-inline constexpr double carelessness = 0.7;
+inline constexpr double carelessness = 0.85;
 
 // The careless play: with probability `carelessness` any code of the game, drawn from `random`;
 // else the rules' random pick among the codes that fit.

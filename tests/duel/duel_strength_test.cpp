@@ -101,7 +101,8 @@ TEST(CarelessPicker, GuessesAnyCodeByItsShareElseTheRandomPick)
     const CarelessPicker picker(CodeSet::distinctDigits, random);
     GameState state(distinctDigitRules().listCapacity);
     state.candidateCount = 3;
-    random.thenDraw(69, 100).thenDraw(7, 5040).thenDraw(70, 100);
+    const int share = int(carelessness * 1000);
+    random.thenDraw(share - 1, 1000).thenDraw(7, 5040).thenDraw(share, 1000);
     EXPECT_EQ(picker.nextGuess(state), codesOf(CodeSet::distinctDigits)[7]);
     EXPECT_EQ(picker.nextGuess(state), std::nullopt);
     state.candidateCount = 0;
