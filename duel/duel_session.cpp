@@ -3,6 +3,8 @@
 #include "codebreaking/code_breaking_game.h"
 #include "core/scoring.h"
 
+#include <utility>
+
 namespace quaddig {
 namespace {
 
@@ -26,7 +28,8 @@ DuelSession::DuelSession(const ProgramDescription& program, RandomSource& random
       random_(random),
       programSide_(program, random, canvas),
       playerSide_(program.rules.codeSet, program.title, random, preferences, clock),
-      carelessPicker_(program.rules.codeSet, random)
+      carelessPicker_(program.rules.codeSet, random),
+      programReview_(program.rules.codeSet)
 {
 }
 
@@ -59,6 +62,7 @@ void DuelSession::startDuel(bool secretInMind)
         playerSide_.newCode();
     started_ = true;
     secretInMind_ = secretInMind;
+    programReview_ = ReviewSchedule(program_.rules.codeSet);
     programSide_.start();
     if (programSide_.customMode() != secretInMind)
         programSide_.toggleCustomMode();
@@ -91,7 +95,7 @@ void DuelSession::guessTyped()
     if (turn() != DuelSide::player)
         return;
     playerSide_.guessTyped();
-    changed();
+    afterMove();
 }
 
 void DuelSession::programGuesses()
@@ -103,7 +107,7 @@ void DuelSession::programGuesses()
         programSide_.victory();
     else
         programSide_.answer(response);
-    changed();
+    afterMove();
 }
 
 void DuelSession::answer(Response response)
@@ -114,7 +118,7 @@ void DuelSession::answer(Response response)
         programSide_.victory();
     else
         programSide_.answer(response);
-    changed();
+    afterMove();
 }
 
 void DuelSession::changeAnswer(int line, Response response)
@@ -122,7 +126,7 @@ void DuelSession::changeAnswer(int line, Response response)
     if (!started_ || over())
         return;
     programSide_.changeAnswer(line, response);
-    changed();
+    afterMove();
 }
 
 bool DuelSession::revealSecret(std::string_view typed)
@@ -133,6 +137,62 @@ bool DuelSession::revealSecret(std::string_view typed)
     playerSecret_ = secret;
     changed();
     return true;
+}
+
+void DuelSession::afterMove()
+{
+    if (over() && !playerSide_.game().over())
+        playerSide_.giveUp();
+    changed();
+}
+
+bool DuelSession::settled() const
+{
+    return over() && (!secretInMind_ || playerSecret_);
+}
+
+std::optional<ReviewWork> DuelSession::playerReviewWork()
+{
+    return settled() ? playerSide_.reviewWork() : std::nullopt;
+}
+
+void DuelSession::playerReviewWorkedOut(ReviewResult result)
+{
+    playerSide_.reviewWorkedOut(std::move(result));
+}
+
+std::optional<ReviewWork> DuelSession::programReviewWork()
+{
+    if (!settled())
+        return std::nullopt;
+    programReview_.follow(programScoredGuesses());
+    return programReview_.nextWork();
+}
+
+void DuelSession::programReviewWorkedOut(ReviewResult result)
+{
+    programReview_.workedOut(std::move(result));
+    changed();
+}
+
+std::vector<ScoredGuess> DuelSession::programScoredGuesses() const
+{
+    if (!playerSecret_)
+        return {};
+    std::vector<Code> guesses;
+    for (const AnsweredGuess& answered : answeredGuesses(programSide_.record()))
+        guesses.push_back(answered.guess);
+    if (programBroke())
+        guesses.push_back(programGuess());
+    const auto codes = codesOf(program_.rules.codeSet);
+    std::vector<Code> fitting(codes.begin(), codes.end());
+    std::vector<ScoredGuess> scored;
+    for (Code guess : guesses) {
+        const Score score = scoreCodes(guess, *playerSecret_);
+        std::erase_if(fitting, [&](Code code) { return scoreCodes(guess, code) != score; });
+        scored.push_back({guess, score, int(fitting.size())});
+    }
+    return scored;
 }
 
 int DuelSession::programGuessCount() const

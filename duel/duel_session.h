@@ -123,6 +123,19 @@ public:
     DuelResult result() const;
     bool over() const;
 
+    // The review of each side's guesses against perfect play, once the duel is over (the secret in
+    // mind typed): the player's as Guess my code reviews a game, the program's scored against the
+    // player's secret. The work is handed out a piece at a time, to be run anywhere, and its
+    // result handed back.
+    std::optional<ReviewWork> playerReviewWork();
+    void playerReviewWorkedOut(ReviewResult result);
+    const ReviewResult& playerReview() const { return playerSide_.review(); }
+    std::optional<ReviewWork> programReviewWork();
+    void programReviewWorkedOut(ReviewResult result);
+    const ReviewResult& programReview() const { return programReview_.shown(); }
+    // The program's guesses, each scored against the player's secret, once it is known.
+    std::vector<ScoredGuess> programScoredGuesses() const;
+
     // Each side's game, for the window and the review of both sides.
     const CodeBreakingSession& playerSide() const { return playerSide_; }
     const GameSession& programSide() const { return programSide_; }
@@ -131,6 +144,10 @@ public:
 private:
     void startDuel(bool secretInMind);
     void choosePlay();
+    // After every move: the program's code shown once the duel is over, then the listeners told.
+    void afterMove();
+    // The duel is over and its result settled: no secret is awaited.
+    bool settled() const;
     bool playerBroke() const { return playerSide_.game().found(); }
     bool programBroke() const { return programSide_.won(); }
     bool bothPlayedTheRound() const { return playerGuessCount() == programGuessCount(); }
@@ -147,6 +164,7 @@ private:
     MatchedMix mix_ = quaddig::matchedMix({}, program_.rules.codeSet);
     CarelessPicker carelessPicker_;
     DuelPlay programPlay_ = DuelPlay::beginner;
+    ReviewSchedule programReview_;
     bool started_ = false;
     DuelSide starter_ = DuelSide::player;
     bool secretInMind_ = false;

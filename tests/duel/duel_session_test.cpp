@@ -242,6 +242,32 @@ TEST_P(Duel, TheRecordHoldsBothSides)
     EXPECT_EQ(answeredGuesses(record.programSide).size(), 2u);
 }
 
+TEST_P(Duel, BothSidesAreReviewedOnceTheDuelIsSettled)
+{
+    const int programGuesses = strongGuesses();
+    duel.startWithSecretInMind();
+    play(playerBreaksAt(programGuesses + 3), [](Code guess) { return honestAnswer(guess, playerSecret); });
+    EXPECT_TRUE(duel.playerSide().game().givenUp()) << "the program's code shows once the duel is lost";
+    EXPECT_EQ(duel.playerSide().game().revealedCode(), programCode());
+    EXPECT_FALSE(duel.programReviewWork()) << "not before the secret in mind is typed";
+    EXPECT_FALSE(duel.playerReviewWork());
+    ASSERT_TRUE(duel.revealSecret("1234"));
+    ASSERT_EQ(duel.result().outcome, DuelOutcome::programWins);
+
+    while (std::optional<ReviewWork> work = duel.programReviewWork())
+        duel.programReviewWorkedOut((*work)());
+    while (std::optional<ReviewWork> work = duel.playerReviewWork())
+        duel.playerReviewWorkedOut((*work)());
+    ASSERT_EQ(duel.programReview().rows.size(), std::size_t(programGuesses));
+    EXPECT_EQ(duel.programReview().rows.back().codesAfter, 1) << "the last guess is the secret";
+    for (const GuessReview& row : duel.programReview().rows)
+        EXPECT_EQ(row.cost, 0) << "strong play's guesses cost nothing";
+    EXPECT_EQ(duel.playerReview().rows.size(), std::size_t(programGuesses));
+    const std::vector<ScoredGuess> scored = duel.programScoredGuesses();
+    EXPECT_EQ(scored.back().score, (Score{4, 0}));
+    EXPECT_EQ(scored.back().codesFitting, 1);
+}
+
 TEST_P(Duel, MatchedPlayFollowsThePlayersGames)
 {
     duel.chooseStrength(DuelStrength::matched);
