@@ -132,6 +132,24 @@ TEST_P(Duel, TwoCodesBrokenInOneRoundDraw)
     }
 }
 
+TEST_P(Duel, EachDuelKeepsItsSecretItsOwnWay)
+{
+    duel.startWithSecretInMind();
+    EXPECT_TRUE(duel.programSide().customMode());
+    ASSERT_TRUE(duel.startWithSecret("1234"));
+    EXPECT_FALSE(duel.programSide().customMode());
+    EXPECT_EQ(duel.programSide().game().state().secret, ShortText(U"1234"));
+    EXPECT_EQ(duel.playerGuessCount(), 0);
+    play(playerBreaksAt(20));
+    EXPECT_EQ(duel.result().outcome, DuelOutcome::programWins);
+    EXPECT_EQ(duel.programGuessCount(), strongGuesses());
+    duel.startWithSecretInMind();
+    EXPECT_TRUE(duel.programSide().customMode());
+    EXPECT_EQ(duel.programGuessCount(), 0);
+    EXPECT_EQ(duel.playerGuessCount(), 0);
+    EXPECT_EQ(duel.starter(), DuelSide::player);
+}
+
 TEST_P(Duel, ASecretThatIsNotACodeStartsNothing)
 {
     const bool distinct = GetParam()->codeSet == CodeSet::distinctDigits;
