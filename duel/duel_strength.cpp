@@ -13,7 +13,7 @@ namespace quaddig {
 namespace {
 
 // Enough games to know a play's lengths to a few tenths of a point of a duel's chance.
-constexpr int gamesMeasured = 10'000;
+constexpr int gamesMeasured = 5000;
 constexpr std::uint64_t measuredGamesSeed = 40;
 // More than any careless game takes.
 constexpr int guessLimit = 1000;
