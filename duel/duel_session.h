@@ -3,6 +3,7 @@
 #include "duel_strength.h"
 
 #include "codebreaking/code_breaking_session.h"
+#include "codebreaking/player_statistics.h"
 #include "session/game_session.h"
 
 #include <functional>
@@ -83,6 +84,8 @@ public:
     // The player's Guess my code games, by their guesses, which the matched strength follows from
     // the next duel on.
     void matchPlayer(const GamesByGuesses& playerGames);
+    // The same from the player's statistics: the games found without a hint.
+    void matchPlayer(const PlayerStatistics& statistics) { matchPlayer(statistics.gamesByGuesses()); }
 
     // A new duel against the secret typed: refused, with nothing started, when it is not a code of
     // the program's. Whether it started.

@@ -296,7 +296,10 @@ TEST_P(Duel, MatchedPlayFollowsThePlayersGames)
     play(playerBreaksAt(12));
     EXPECT_NE(duel.result().outcome, DuelOutcome::playing);
 
-    duel.matchPlayer({{2, 10}});
+    PlayerStatistics strongPlayer;
+    strongPlayer.addFound(2, 10);
+    strongPlayer.addGivenUp(30);
+    duel.matchPlayer(strongPlayer);
     ASSERT_TRUE(duel.startWithSecret("1234"));
     EXPECT_EQ(duel.programPlay(), DuelPlay::strong);
     EXPECT_EQ(duel.programSide().gameStrategy(), StrategyKind::mean);
