@@ -161,6 +161,30 @@ TEST_P(Session, TypingForgetsWhatWasTakenBack)
     EXPECT_TRUE(session.canUndo()) << "typing is not a move of its own";
 }
 
+// A picker that asks one code, whatever the answers.
+class OneCodePicker final : public GuessPicker {
+public:
+    Code firstGuess() const override { return Code(5678); }
+    std::optional<Code> nextGuess(const GameState&) const override { return Code(5678); }
+};
+
+TEST_P(Session, AChosenPickerPlaysInPlaceOfTheStrategyFromTheNextGame)
+{
+    const OneCodePicker picker;
+    session.chooseStrategy(StrategyKind::mean);
+    start();
+    session.chooseGuessPicker(&picker);
+    EXPECT_EQ(session.gameStrategy(), StrategyKind::mean) << "the game in progress keeps its picker";
+    session.newGame();
+    EXPECT_EQ(session.game().state().guess, Code(5678));
+    session.answer({0, 1});
+    EXPECT_EQ(session.game().state().guess, Code(5678));
+    EXPECT_EQ(session.record().strategy, "") << "no strategy of the program's to name";
+    session.chooseGuessPicker(nullptr);
+    session.newGame();
+    EXPECT_EQ(session.gameStrategy(), StrategyKind::mean) << "the strategy again";
+}
+
 TEST_P(Session, TheChosenStrategyPlaysFromTheNextGameAndAnOpenedGameKeepsItsOwn)
 {
     session.chooseStrategy(StrategyKind::mean);
