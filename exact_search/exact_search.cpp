@@ -44,13 +44,13 @@ long ExactSearch::fewestGuesses(std::span<const Code> inPlay, const GuessKinds& 
 
 SearchOutcome ExactSearch::bestGuess(std::span<const Code> inPlay, const GuessKinds& kinds, long budget)
 {
+    if (setLimit_ && setsSearched_ >= *setLimit_)
+        throw SearchStopped();
     ++setsSearched_;
     long best = budget;
     std::optional<Code> bestGuess;
     long leastNeeded = unlimitedGuesses;
     for (const BoundedGuess& candidate : boundedGuesses(inPlay, kinds, budget, &leastNeeded)) {
-        if (stopTime_ && std::chrono::steady_clock::now() >= *stopTime_)
-            throw SearchStopped();
         if (candidate.bound >= best) {
             leastNeeded = std::min(leastNeeded, candidate.bound);
             break;

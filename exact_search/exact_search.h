@@ -5,7 +5,6 @@
 
 #include "strategy/partition.h"
 
-#include <chrono>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -32,10 +31,11 @@ struct SearchOutcome {
     std::optional<Code> guess;
 };
 
-// Thrown out of a search that passed its stop time. Nothing it had not finished is remembered.
+// Thrown out of a search that has searched as many sets as it was allowed. Nothing it had not
+// finished is remembered.
 class SearchStopped : public std::runtime_error {
 public:
-    SearchStopped() : std::runtime_error("the search passed its stop time") {}
+    SearchStopped() : std::runtime_error("the search used up the sets it was allowed") {}
 };
 
 // The fewest guesses in all that a set of codes in play needs (every secret counts the guesses up
@@ -71,9 +71,13 @@ public:
     // How many sets of codes in play this search has searched (not found solved).
     long setsSearched() const { return setsSearched_; }
 
-    // From now on, every search that is still weighing guesses at `stopTime` throws SearchStopped;
-    // none when empty.
-    void stopAt(std::optional<std::chrono::steady_clock::time_point> stopTime) { stopTime_ = stopTime; }
+    // From now on, the search throws SearchStopped when it is about to search a set beyond
+    // `moreSets` further sets; no limit when empty. A budget of work, not of time, so that a
+    // stopped search stops at the same set on every machine.
+    void stopAfter(std::optional<long> moreSets)
+    {
+        setLimit_ = moreSets ? std::optional<long>(setsSearched_ + *moreSets) : std::nullopt;
+    }
 
 private:
     long partsWith(Code guess, std::span<const Code> inPlay, const GuessKinds& kinds, long budget);
@@ -81,7 +85,7 @@ private:
     SolvedSets& solved_;
     bool useSolved_;
     long setsSearched_ = 0;
-    std::optional<std::chrono::steady_clock::time_point> stopTime_;
+    std::optional<long> setLimit_;
 };
 
 } // namespace quaddig

@@ -10,16 +10,16 @@ namespace {
 // guess on, as the whole search proves them (26274 in all).
 constexpr long provedPartGuesses[winningResponse] = {1446, 6495, 5548, 1004, 23, 1913, 2992, 804, 22, 659, 240, 15, 73};
 
-// A second per part: the small parts are settled, the large ones only bounded; neither passes
-// the proved figure.
+// A few thousand sets a second guess: the small parts are settled, the large ones only bounded;
+// neither passes the proved figure.
 TEST(PartBounds, NeverPassTheProvedFewestAndReachThemWhenExact)
 {
     PartBoundSettings settings;
     settings.set = CodeSet::distinctDigits;
     settings.firstGuess = Code(123);
-    settings.timePerPart = std::chrono::seconds(1);
-    SolvedSets solved;
-    const std::vector<PartBound> bounds = boundParts(settings, solved);
+    settings.setsPerGuess = 300;
+    settings.threads = 4;
+    const std::vector<PartBound> bounds = boundParts(settings);
     ASSERT_EQ(bounds.size(), std::size_t(winningResponse));
     const auto parts = partition(Code(123), codesOf(CodeSet::distinctDigits));
     for (int response = 0; response < winningResponse; ++response) {

@@ -28,9 +28,7 @@ protected:
         ImprovementSettings settings;
         settings.set = CodeSet::distinctDigits;
         settings.largestSearched = largestSearched;
-        settings.timePerSet = std::chrono::seconds(600);
-        SolvedSets solved;
-        outcome_ = new ImprovementOutcome(improveTree(quaddigMinimaxTree, settings, solved));
+        outcome_ = new ImprovementOutcome(improveTree(quaddigMinimaxTree, settings));
     }
     static void TearDownTestSuite()
     {
@@ -73,18 +71,29 @@ TEST_F(ImprovedMinimaxTree, NeedsTheFewestGuessesFromEverySmallSet)
     EXPECT_GT(smallSets, 100);
 }
 
-// A search past its stop time gives up; started again without one, it finds the fewest guesses.
-TEST(ExactSearchStopTime, GivesUpAndFindsTheFewestWhenStartedAgain)
+// A search allowed fewer sets than it needs gives up at the same set every time; allowed as many
+// as it needs, or started again without a limit, it finds the fewest guesses.
+TEST(ExactSearchSetBudget, GivesUpShortOfItsSetsAndFindsTheFewestWithThem)
 {
     const std::vector<Code> codes = codesInPlay(CodeSet::distinctDigits, {Code(123), Code(4567)}, Code(8901));
     const GuessKinds kinds(CodeSet::distinctDigits, {Code(123), Code(4567)});
     SolvedSets fresh;
-    const long fewest = ExactSearch(fresh).fewestGuesses(codes, kinds, unlimitedGuesses);
+    ExactSearch unlimited(fresh);
+    const long fewest = unlimited.fewestGuesses(codes, kinds, unlimitedGuesses);
+    const long setsNeeded = unlimited.setsSearched();
+    ASSERT_GT(setsNeeded, 1);
+    for (long allowed : {0L, setsNeeded - 1}) {
+        SolvedSets solved;
+        ExactSearch search(solved);
+        search.stopAfter(allowed);
+        EXPECT_THROW(search.fewestGuesses(codes, kinds, unlimitedGuesses), SearchStopped) << allowed;
+        EXPECT_EQ(search.setsSearched(), allowed);
+        search.stopAfter(std::nullopt);
+        EXPECT_EQ(search.fewestGuesses(codes, kinds, unlimitedGuesses), fewest);
+    }
     SolvedSets solved;
     ExactSearch search(solved);
-    search.stopAt(std::chrono::steady_clock::now());
-    EXPECT_THROW(search.fewestGuesses(codes, kinds, unlimitedGuesses), SearchStopped);
-    search.stopAt(std::nullopt);
+    search.stopAfter(setsNeeded);
     EXPECT_EQ(search.fewestGuesses(codes, kinds, unlimitedGuesses), fewest);
 }
 

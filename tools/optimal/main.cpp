@@ -4,22 +4,31 @@
 //   quaddig_optimal quaddig|quaddig2 [--threads N] [--checkpoint FILE] [--tree FILE]
 //   quaddig_optimal quaddig|quaddig2 --lookahead LEVELS [--first CODE]
 //   quaddig_optimal quaddig|quaddig2 --within GUESSES [--threads N] [--tree FILE]
-//   quaddig_optimal quaddig|quaddig2 --part-bounds LEVELS [--first CODE] [--seconds S] [--threads N]
-//   quaddig_optimal quaddig|quaddig2 --improve TREE [--largest CODES] [--seconds S] [--threads N] [--tree FILE]
+//   quaddig_optimal quaddig|quaddig2 --part-bounds SETS [--first CODE] [--parts B:C,...] [--threads N]
+//                                    [--round SETS] [--remember SETS] [--checkpoint FILE] [--proof FILE]
+//   quaddig_optimal quaddig|quaddig2 --improve TREE [--largest CODES] [--sets SETS] [--threads N] [--tree FILE]
+//   quaddig_optimal quaddig|quaddig2 --check-tree TREE
+//   quaddig_optimal --check PROOF [--threads N]
 //
 // A line on the progress goes to stderr every minute. With --checkpoint, every second guess
 // weighed is written to FILE as soon as it is settled; started again with the same FILE, the
 // proof goes on from there. With --lookahead, only a lower bound is worked out, for each first
 // guess, looking LEVELS guesses ahead (1: the counting bounds of the first guess's parts); with
 // --first, for that first guess alone. With --improve, TREE is bettered where the exact search can:
-// every set of up to CODES codes (400 by default) is searched for S seconds at most (120), and its
+// every set of up to CODES codes (400 by default) is searched, SETS sets at most (200000), and its
 // subtree replaced when a better one is found; FILE.so-far holds the tree so far. With --within,
 // whether every secret can be broken within GUESSES guesses is settled, and FILE gets such a tree.
-// With --part-bounds, each part of the first guess CODE (0123 by default) is bounded looking LEVELS
-// guesses ahead, and the bound raised by search for S seconds at most.
+// With --part-bounds, each part of the first guess CODE (0123 by default), or those of the answers
+// listed, is bounded over its second guesses, each searched SETS sets at most, its bound kept in the
+// checkpoint FILE as it rises and its proof written to the proof FILE; the searches go in rounds of
+// --round sets each (20000) and remember --remember sets at most between rounds (8000000). Budgets count sets searched,
+// never seconds: the same command prints the same figures on every machine, whatever the threads.
+// --check reads a proof and checks every line of it by a plain path of its own; --check-tree plays
+// a tree against every secret.
 
 #include "depth_proof.h"
 #include "part_bounds.h"
+#include "proof_check.h"
 #include "root_proof.h"
 #include "tree_improvement.h"
 
@@ -49,13 +58,40 @@ struct Arguments {
     std::optional<Code> onlyFirstGuess;
     // The guesses within which every secret is to be broken; none when 0.
     int within = 0;
-    // How far each part of the first guess looks ahead before its bound is raised by search; none
-    // when 0.
-    int partBoundLevels = 0;
+    // The sets that each second guess of the part bounds may search; no part bounds when 0.
+    long partBoundSets = 0;
+    std::vector<int> partResponses;
+    long setsPerRound = 20000;
+    long setsRemembered = 8000000;
+    std::string proofPath;
+    // A proof to check, or a tree to walk.
+    std::string proofToCheck;
+    std::string treeToWalk;
     // The tree to better, with the settings of that search.
     std::string treeToImprove;
     ImprovementSettings improvement;
 };
+
+std::optional<int> responseOf(std::string_view text)
+{
+    for (int response = 0; response < winningResponse; ++response)
+        if (text == std::to_string(responseAt(response).bulls) + ':' + std::to_string(responseAt(response).cows))
+            return response;
+    return std::nullopt;
+}
+
+std::optional<std::vector<int>> responsesOf(const std::string& list)
+{
+    std::vector<int> responses;
+    std::istringstream in(list);
+    for (std::string item; std::getline(in, item, ',');) {
+        const auto response = responseOf(item);
+        if (!response)
+            return std::nullopt;
+        responses.push_back(*response);
+    }
+    return responses;
+}
 
 std::optional<Arguments> parse(int argc, char** argv)
 {
@@ -63,10 +99,13 @@ std::optional<Arguments> parse(int argc, char** argv)
         return std::nullopt;
     Arguments arguments;
     const std::string_view program = argv[1];
-    if (program != "quaddig" && program != "quaddig2")
+    int first = 2;
+    if (program == "--check")
+        first = 1;
+    else if (program != "quaddig" && program != "quaddig2")
         return std::nullopt;
     arguments.settings.set = program == "quaddig" ? CodeSet::distinctDigits : CodeSet::anyDigits;
-    for (int index = 2; index < argc; index += 2) {
+    for (int index = first; index < argc; index += 2) {
         if (index + 1 >= argc)
             return std::nullopt;
         const std::string_view option = argv[index];
@@ -83,12 +122,27 @@ std::optional<Arguments> parse(int argc, char** argv)
             arguments.treeToImprove = value;
         else if (option == "--largest")
             arguments.improvement.largestSearched = std::size_t(std::max(3, std::atoi(value.c_str())));
-        else if (option == "--seconds")
-            arguments.improvement.timePerSet = std::chrono::seconds(std::max(1, std::atoi(value.c_str())));
+        else if (option == "--sets")
+            arguments.improvement.setsPerSet = std::max(1L, std::atol(value.c_str()));
         else if (option == "--within")
             arguments.within = std::max(1, std::atoi(value.c_str()));
         else if (option == "--part-bounds")
-            arguments.partBoundLevels = std::max(1, std::atoi(value.c_str()));
+            arguments.partBoundSets = std::max(1L, std::atol(value.c_str()));
+        else if (option == "--parts") {
+            const auto responses = responsesOf(value);
+            if (!responses)
+                return std::nullopt;
+            arguments.partResponses = *responses;
+        } else if (option == "--round")
+            arguments.setsPerRound = std::max(1L, std::atol(value.c_str()));
+        else if (option == "--remember")
+            arguments.setsRemembered = std::max(1L, std::atol(value.c_str()));
+        else if (option == "--proof")
+            arguments.proofPath = value;
+        else if (option == "--check" && first == 1)
+            arguments.proofToCheck = value;
+        else if (option == "--check-tree")
+            arguments.treeToWalk = value;
         else if (option == "--first")
             arguments.onlyFirstGuess = Code(std::atoi(value.c_str()));
         else
@@ -166,8 +220,7 @@ int reportImprovedTree(const Arguments& arguments)
     ImprovementSettings settings = arguments.improvement;
     if (!arguments.treePath.empty())
         settings.treeSoFarPath = arguments.treePath + ".so-far";
-    SolvedSets solved;
-    const ImprovementOutcome outcome = improveTree(text.str(), settings, solved);
+    const ImprovementOutcome outcome = improveTree(text.str(), settings);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const std::map<int, int> before = guessesHistogram(text.str(), settings.set);
     const std::map<int, int> after = guessesHistogram(outcome.treeText, settings.set);
@@ -186,8 +239,8 @@ int reportImprovedTree(const Arguments& arguments)
     out << "# " << name << ", mean: " << outcome.guessesAfter << " guesses for " << secrets << " secrets ("
         << fourPlaces(double(outcome.guessesAfter) / double(secrets)) << " on average); worst "
         << after.rbegin()->first << "; every part of up to " << settings.largestSearched
-        << " codes searched exactly by quaddig_optimal --improve where it took less than "
-        << settings.timePerSet.count() << " s\n"
+        << " codes searched exactly by quaddig_optimal --improve where it took at most "
+        << settings.setsPerSet << " sets\n"
         << outcome.treeText;
     return out ? 0 : 1;
 }
@@ -236,28 +289,87 @@ int reportPartBounds(const Arguments& arguments)
     settings.set = arguments.settings.set;
     settings.firstGuess = arguments.onlyFirstGuess.value_or(Code(123));
     settings.threads = arguments.settings.threads;
-    settings.lookaheadLevels = arguments.partBoundLevels;
-    settings.timePerPart = arguments.improvement.timePerSet;
+    settings.responses = arguments.partResponses;
+    settings.setsPerGuess = arguments.partBoundSets;
+    settings.setsPerRound = arguments.setsPerRound;
+    settings.setsRemembered = arguments.setsRemembered;
+    settings.checkpointPath = arguments.settings.checkpointPath;
+    settings.proofPath = arguments.proofPath;
     settings.progress = &std::cerr;
-    SolvedSets solved;
-    const std::vector<PartBound> bounds = boundParts(settings, solved);
+    const std::vector<PartBound> bounds = boundParts(settings);
     long guesses = long(codesOf(settings.set).size());
     for (int response = 0; response < winningResponse; ++response) {
         const PartBound& part = bounds[std::size_t(response)];
         guesses += part.atLeast;
         std::cout << "  answer " << responseAt(response).bulls << ':' << responseAt(response).cows << ", "
                   << part.codes.size() << " codes: " << (part.exact ? "exactly " : "at least ") << part.atLeast
-                  << " guesses" << std::endl;
+                  << " guesses";
+        if (part.tree && !part.exact)
+            std::cout << " (the tree " << *part.tree << ", "
+                      << (part.searched ? std::to_string(part.openGuesses) + " second guesses open)" : "not searched)");
+        std::cout << std::endl;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::cout << "first guess " << settings.firstGuess << ": at least " << guesses << " guesses in all, in "
-              << std::lround(seconds) << " s" << std::endl;
+    std::cout << "first guess " << settings.firstGuess << ": at least " << guesses << " guesses in all, with at most "
+              << settings.setsPerGuess << " sets searched per second guess, in " << std::lround(seconds) << " s"
+              << std::endl;
+    return 0;
+}
+
+int reportCheckedProof(const Arguments& arguments)
+{
+    const auto start = std::chrono::steady_clock::now();
+    std::ifstream in(arguments.proofToCheck);
+    if (!in)
+        throw std::runtime_error("cannot read the proof " + arguments.proofToCheck);
+    const ProofCheck check = checkProof(in, arguments.settings.threads);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!check.fault.empty()) {
+        std::cout << arguments.proofToCheck << ": refused, " << check.fault << std::endl;
+        return 1;
+    }
+    std::map<int, long> leastByFirst;
+    for (const CheckedPart& part : check.parts) {
+        std::cout << "  first guess " << part.firstGuess << ", answer " << responseAt(part.response).bulls << ':'
+                  << responseAt(part.response).cows << ", " << part.codes << " codes: ";
+        if (part.tree && *part.tree == part.atLeast)
+            std::cout << "exactly " << part.atLeast << " guesses (bound and tree)\n";
+        else
+            std::cout << "at least " << part.atLeast << " guesses"
+                      << (part.tree ? " (a tree of " + std::to_string(*part.tree) + ")" : std::string()) << '\n';
+    }
+    std::cout << arguments.proofToCheck << ": every line holds; " << check.boundsChecked << " bounds and "
+              << check.treesChecked << " trees checked in " << std::lround(seconds) << " s" << std::endl;
+    return 0;
+}
+
+int reportWalkedTree(const Arguments& arguments)
+{
+    std::ifstream in(arguments.treeToWalk);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in)
+        throw std::runtime_error("cannot read the tree " + arguments.treeToWalk);
+    const TreeWalk walk = walkTree(text.str(), arguments.settings.set);
+    if (!walk.fault.empty()) {
+        std::cout << arguments.treeToWalk << ": refused, " << walk.fault << std::endl;
+        return 1;
+    }
+    const long secrets = long(codesOf(arguments.settings.set).size());
+    std::cout << arguments.treeToWalk << ": " << walk.guesses << " guesses for " << secrets << " secrets ("
+              << fourPlaces(double(walk.guesses) / double(secrets)) << " on average), worst "
+              << walk.secretsByGuesses.rbegin()->first << "; secrets by guesses:" << histogramText(walk.secretsByGuesses)
+              << std::endl;
     return 0;
 }
 
 int run(const Arguments& arguments)
 {
-    if (arguments.partBoundLevels > 0)
+    if (!arguments.proofToCheck.empty())
+        return reportCheckedProof(arguments);
+    if (!arguments.treeToWalk.empty())
+        return reportWalkedTree(arguments);
+    if (arguments.partBoundSets > 0)
         return reportPartBounds(arguments);
     if (arguments.within > 0)
         return reportBreaksWithin(arguments);
@@ -313,10 +425,12 @@ int main(int argc, char** argv)
         std::cerr << "usage: quaddig_optimal quaddig|quaddig2 [--threads N] [--checkpoint FILE] [--tree FILE]\n"
                      "       quaddig_optimal quaddig|quaddig2 --lookahead LEVELS [--first CODE]\n"
                      "       quaddig_optimal quaddig|quaddig2 --within GUESSES [--threads N] [--tree FILE]\n"
-                     "       quaddig_optimal quaddig|quaddig2 --part-bounds LEVELS [--first CODE] [--seconds S] "
-                     "[--threads N]\n"
-                     "       quaddig_optimal quaddig|quaddig2 --improve TREE [--largest CODES] [--seconds S] "
-                     "[--threads N] [--tree FILE]\n";
+                     "       quaddig_optimal quaddig|quaddig2 --part-bounds SETS [--first CODE] [--parts B:C,...] "
+                     "[--threads N] [--round SETS] [--remember SETS] [--checkpoint FILE] [--proof FILE]\n"
+                     "       quaddig_optimal quaddig|quaddig2 --improve TREE [--largest CODES] [--sets SETS] "
+                     "[--threads N] [--tree FILE]\n"
+                     "       quaddig_optimal quaddig|quaddig2 --check-tree TREE\n"
+                     "       quaddig_optimal --check PROOF [--threads N]\n";
         return 2;
     }
     try {

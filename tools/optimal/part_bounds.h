@@ -1,10 +1,11 @@
 #pragma once
 
-#include "exact_search/solved_sets.h"
 #include "core/codes.h"
 
 #include <chrono>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace quaddig {
@@ -13,26 +14,51 @@ struct PartBoundSettings {
     CodeSet set = CodeSet::anyDigits;
     Code firstGuess;
     int threads = 2;
-    // How far the bound of each part looks ahead before the search raises it.
-    int lookaheadLevels = 2;
-    // The time each part's search has to raise its bound.
-    std::chrono::seconds timePerPart{600};
-    // Where a line goes for each bound raised; none when null.
+    // The answers to the first guess (indices, 0:0 first) whose parts are bounded; every answer when
+    // empty. The others keep their counting bound.
+    std::vector<int> responses;
+    // The sets that the search of one second guess may search in all, over every run of it, and in
+    // one round (see boundParts).
+    long setsPerGuess = 100000;
+    long setsPerRound = 20000;
+    // The most sets remembered between rounds; beyond it the smallest are forgotten.
+    long setsRemembered = 8000000;
+    // Where each second guess's bound is written as it rises, and read back on a new start; none
+    // when empty.
+    std::string checkpointPath;
+    // Where the proof of each bound is written (see proof_check.h); none when empty.
+    std::string proofPath;
+    // Where a line on the progress goes every `progressInterval`, and a line for each second guess
+    // settled; none when null.
     std::ostream* progress = nullptr;
+    std::chrono::seconds progressInterval{60};
+    // The least time between two checkpoints of the second guesses still open.
+    std::chrono::seconds checkpointInterval{600};
 };
 
 // A number of guesses that the codes of one answer to the first guess need at least, from the
-// second guess on; `exact` when it is their fewest.
+// second guess on; `exact` when it is their fewest. `tree` is the number of guesses of the shipped
+// tree's part (a tree of the first guess), when the tree opens with it.
 struct PartBound {
     std::vector<Code> codes;
     long atLeast = 0;
     bool exact = false;
+    std::optional<long> tree;
+    // Whether the part was bounded over its second guesses; else its bound is the counting bound.
+    bool searched = false;
+    // The second guesses whose bound is still below the tree's figure.
+    int openGuesses = 0;
 };
 
-// A bound for each part of the first guess (the thirteen answers that do not win, in order), raised
-// from the look-ahead bound by searches that ask for one guess fewer than the bound so far needs,
-// again and again: each that finds none proves a higher bound, one that finds a tree gives the
-// fewest. The parts are shared among the threads, the largest first, until their time is up.
-std::vector<PartBound> boundParts(const PartBoundSettings& settings, SolvedSets& solved);
+// A bound for each part of the first guess (the thirteen answers that do not win, in order): the
+// least, over one second guess of each kind, of the bound of that second guess, which a search
+// raises from its counting bound by asking again and again for one guess fewer than the bound so
+// far needs, until the bound reaches the shipped tree's figure for the part, a tree of the bound
+// is found, or the search has searched its sets. The searches go in rounds: in each, every open
+// second guess searches on for at most `setsPerRound` sets, reading what all of them remembered by
+// the end of the round before; so the bounds are the same whatever the number of threads, on every
+// machine. A run started again from its checkpoint goes on from the bounds it holds, with nothing
+// remembered; its figures may differ from those of a run never stopped, but every one is proved.
+std::vector<PartBound> boundParts(const PartBoundSettings& settings);
 
 } // namespace quaddig

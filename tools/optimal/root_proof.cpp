@@ -95,28 +95,6 @@ private:
     std::mutex lock_;
 };
 
-// The guesses in all that the shipped tree needs for each part of its first guess.
-std::vector<std::optional<long>> shippedPartGuesses(CodeSet set, Code firstGuess,
-                                                    const std::array<std::vector<Code>, responseCount>& parts)
-{
-    std::vector<std::optional<long>> guesses(winningResponse);
-    const DecisionTree& tree = decisionTree(StrategyKind::mean, set);
-    if (tree.firstGuess() != firstGuess)
-        return guesses;
-    const auto codes = codesOf(set);
-    const std::vector<int> perSecret = tree.guessesPerSecret();
-    std::vector<int> byNumber(10000);
-    for (std::size_t index = 0; index < codes.size(); ++index)
-        byNumber[std::size_t(codes[index].number())] = perSecret[index];
-    for (int response = 0; response < winningResponse; ++response) {
-        long total = 0;
-        for (Code code : parts[std::size_t(response)])
-            total += byNumber[std::size_t(code.number())] - 1;
-        guesses[std::size_t(response)] = total;
-    }
-    return guesses;
-}
-
 struct PartSearch {
     int response = 0;
     std::vector<Code> codes;
@@ -292,6 +270,27 @@ private:
 };
 
 } // namespace
+
+std::vector<std::optional<long>> shippedPartGuesses(CodeSet set, Code firstGuess,
+                                                    const std::array<std::vector<Code>, responseCount>& parts)
+{
+    std::vector<std::optional<long>> guesses(winningResponse);
+    const DecisionTree& tree = decisionTree(StrategyKind::mean, set);
+    if (tree.firstGuess() != firstGuess)
+        return guesses;
+    const auto codes = codesOf(set);
+    const std::vector<int> perSecret = tree.guessesPerSecret();
+    std::vector<int> byNumber(10000);
+    for (std::size_t index = 0; index < codes.size(); ++index)
+        byNumber[std::size_t(codes[index].number())] = perSecret[index];
+    for (int response = 0; response < winningResponse; ++response) {
+        long total = 0;
+        for (Code code : parts[std::size_t(response)])
+            total += byNumber[std::size_t(code.number())] - 1;
+        guesses[std::size_t(response)] = total;
+    }
+    return guesses;
+}
 
 ProofOutcome proveFewestGuesses(const ProofSettings& settings, SolvedSets& solved)
 {

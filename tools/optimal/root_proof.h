@@ -3,6 +3,7 @@
 #include "exact_search/exact_search.h"
 #include "exact_search/solved_sets.h"
 #include "core/codes.h"
+#include "strategy/partition.h"
 
 #include <chrono>
 #include <optional>
@@ -44,6 +45,12 @@ struct ProofOutcome {
 // shared among the threads. The game's shipped tree for the fewest guesses on average bounds the
 // parts of its own first guess from above.
 ProofOutcome proveFewestGuesses(const ProofSettings& settings, SolvedSets& solved);
+
+// The guesses in all that the shipped tree for the fewest guesses on average needs for each part of
+// `firstGuess` (`parts`, as the first guess splits every code), from the second guess on; none when
+// the tree opens with another guess.
+std::vector<std::optional<long>> shippedPartGuesses(CodeSet set, Code firstGuess,
+                                                    const std::array<std::vector<Code>, responseCount>& parts);
 
 // A tree in the text form of strategy/data that reaches the proved figure, found again from what
 // the proof solved (searching again where it solved nothing: after a restart from a checkpoint).

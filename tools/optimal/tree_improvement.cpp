@@ -100,8 +100,7 @@ void appendText(const TreeNode& node, std::string& text)
 
 class TreeImprover {
 public:
-    TreeImprover(std::string_view treeText, const ImprovementSettings& settings, SolvedSets& solved)
-        : settings_(settings), solved_(solved)
+    TreeImprover(std::string_view treeText, const ImprovementSettings& settings) : settings_(settings)
     {
         DecisionTree::fromText(treeText, settings.set);
         const auto lines = treeLines(treeText);
@@ -155,29 +154,29 @@ private:
 
     void work()
     {
-        ExactSearch search(solved_);
         while (TreeNode* node = nextNode())
-            finish(*node, node->inPlay.size() > settings_.largestSearched || !searchExactly(*node, search));
+            finish(*node, node->inPlay.size() > settings_.largestSearched || !searchExactly(*node));
     }
 
     // Whether the set's subtree is now proved to need the fewest guesses possible.
-    bool searchExactly(TreeNode& node, ExactSearch& search)
+    bool searchExactly(TreeNode& node)
     {
         const Clock::time_point started = Clock::now();
         const long before = guessesOf(node);
         long fewest = 0;
         long atLeast = 0;
-        search.stopAt(started + settings_.timePerSet);
+        SolvedSets solved;
+        ExactSearch search(solved);
+        search.stopAfter(settings_.setsPerSet);
         try {
             fewest = fewestBelow(node, search, before, atLeast);
         } catch (const SearchStopped&) {
-            search.stopAt(std::nullopt);
             const std::lock_guard guard(lock_);
             ++outcome_.setsGivenUp;
             report(node, ("given up, needs at least " + std::to_string(atLeast)).c_str(), before, before, started);
             return false;
         }
-        search.stopAt(std::nullopt);
+        search.stopAfter(std::nullopt);
         if (fewest < before)
             replace(node, search, fewest);
         const std::lock_guard guard(lock_);
@@ -243,7 +242,6 @@ private:
     }
 
     const ImprovementSettings& settings_;
-    SolvedSets& solved_;
     std::unique_ptr<TreeNode> root_;
     ImprovementOutcome outcome_;
     Clock::time_point start_;
@@ -255,9 +253,9 @@ private:
 
 } // namespace
 
-ImprovementOutcome improveTree(std::string_view treeText, const ImprovementSettings& settings, SolvedSets& solved)
+ImprovementOutcome improveTree(std::string_view treeText, const ImprovementSettings& settings)
 {
-    return TreeImprover(treeText, settings, solved).run();
+    return TreeImprover(treeText, settings).run();
 }
 
 } // namespace quaddig

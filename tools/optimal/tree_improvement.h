@@ -1,9 +1,7 @@
 #pragma once
 
-#include "exact_search/solved_sets.h"
 #include "core/codes.h"
 
-#include <chrono>
 #include <cstddef>
 #include <ostream>
 #include <string>
@@ -16,8 +14,9 @@ struct ImprovementSettings {
     int threads = 2;
     // Sets of more codes keep the tree's guess; only their parts are searched.
     std::size_t largestSearched = 400;
-    // A search of one set that takes longer is given up, and its parts are searched instead.
-    std::chrono::seconds timePerSet{120};
+    // A search of one set that searches more sets than this is given up, and its parts are searched
+    // instead.
+    long setsPerSet = 200000;
     // Where a line goes for each set searched; none when null.
     std::ostream* progress = nullptr;
     // Where the tree so far is written after each better subtree found; none when empty.
@@ -33,14 +32,16 @@ struct ImprovementOutcome {
     // subtree was bettered.
     long setsProved = 0;
     long setsBettered = 0;
-    // Sets whose search passed its time.
+    // Sets whose search used up its sets.
     long setsGivenUp = 0;
 };
 
 // A tree at least as good as `treeText` (a tree in the text form of strategy/data): top down, the
 // subtree of every set of up to `largestSearched` codes is replaced by one that needs the fewest
-// guesses possible when the exact search finds one that needs fewer within its time; where it does
-// not, the set keeps its guess and its parts are searched in turn. The threads share the sets.
-ImprovementOutcome improveTree(std::string_view treeText, const ImprovementSettings& settings, SolvedSets& solved);
+// guesses possible when the exact search finds one that needs fewer within its sets; where it does
+// not, the set keeps its guess and its parts are searched in turn. The threads share the sets out;
+// each set is searched with nothing remembered from the others, so the tree is the same whatever
+// the number of threads.
+ImprovementOutcome improveTree(std::string_view treeText, const ImprovementSettings& settings);
 
 } // namespace quaddig
