@@ -14,6 +14,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -357,12 +358,14 @@ private:
         *settings_.progress << line << std::flush;
     }
 
-    // Every interval: the second guesses done, each bounded part's least bound now, and how long the
-    // sets still allowed would take at the pace so far (an upper bound: most searches end sooner).
+    // Every interval: the second guesses settled, each bounded part's least bound now, the gap to the
+    // shipped tree, and how long closing it would take at the pace of the last ten intervals, or the
+    // sets the budgets still allow would take at the pace so far, whichever is less.
     void reportEveryInterval()
     {
         if (!settings_.progress)
             return;
+        std::deque<std::pair<double, long>> gaps;
         std::unique_lock guard(lock_);
         while (!doneSignal_.wait_for(guard, settings_.progressInterval, [this] { return done_; })) {
             std::ostringstream line;
@@ -378,14 +381,23 @@ private:
                     setsLeft += settings_.setsPerGuess - second.sets;
                 }
             }
+            long gap = 0;
             line << "[" << std::lround(seconds) << " s] " << seconds_.size() - std::size_t(open) << " of "
                  << seconds_.size() << " second guesses settled; at least";
-            for (const auto& [response, guesses] : least)
+            for (const auto& [response, guesses] : least) {
                 line << ' ' << answerText(response) << ' ' << guesses;
+                gap += bounds_[std::size_t(response)].tree.value_or(guesses) - guesses;
+            }
+            gaps.emplace_back(seconds, gap);
+            if (gaps.size() > 11)
+                gaps.pop_front();
             const double pace = double(setsSearched_) / std::max(1.0, seconds);
-            line << "; " << setsSearched_ << " sets searched, at most "
-                 << std::lround(double(setsLeft) / std::max(1.0, pace) / 60.0)
-                 << " min left at this pace\n";
+            double minutesLeft = double(setsLeft) / std::max(1.0, pace) / 60.0;
+            const double closing = double(gaps.front().second - gap) / std::max(1.0, seconds - gaps.front().first);
+            if (closing > 0)
+                minutesLeft = std::min(minutesLeft, double(gap) / closing / 60.0);
+            line << "; " << gap << " below the tree; " << setsSearched_ << " sets searched, " << solved_.size()
+                 << " remembered; about " << std::lround(minutesLeft) << " min left at this pace\n";
             const std::lock_guard reportGuard(reportLock_);
             *settings_.progress << line.str() << std::flush;
         }
