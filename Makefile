@@ -1,6 +1,6 @@
 # make run [PROGRAM=kodfeld2]  -- installs what is missing, builds the one program and starts it:
 #                                 Quaddig (kodfeld) or Quaddig2 (kodfeld2)
-# make test                    -- the same set-up, then every test, headless, in build/ and in the
+# make test                    -- the same set-up and Open MPI, then every test, headless, in build/ and in the
 #                                 sanitizer build (ASan + UBSan + LeakSanitizer, build-asan/), and
 #                                 the game file corpus through the fuzz target (build-fuzz/)
 # make fuzz [FUZZ_SECONDS=n]   -- fuzzes the readers of the game file and of a game's log with
@@ -42,12 +42,20 @@ GENERATOR = $$(command -v ninja >/dev/null && echo '-G Ninja')
 # quarter less time than with full debug information.
 DEBUG_INFO := -DCMAKE_CXX_FLAGS_RELWITHDEBINFO='-O2 -g1 -DNDEBUG'
 
-.PHONY: run test build sanitizer-build fuzz-build fuzz setup bench puzzle-bench duel-bench strategy optimal soak leaks package screenshots translations clean
+.PHONY: run test build setup-tests sanitizer-build fuzz-build fuzz setup bench puzzle-bench duel-bench strategy optimal soak leaks package screenshots translations clean
 
 setup:
 ifneq ($(SETUP),no)
 	@scripts/install-dependencies
 endif
+
+# The tests need Open MPI besides (the proofs shared among processes); a build configured before it
+# was installed is configured again, so that it builds the tool that the tests run under mpirun.
+setup-tests: setup
+ifneq ($(SETUP),no)
+	@scripts/install-dependencies --tests
+endif
+	@if [ -f $(BUILD_DIR)/CMakeCache.txt ]; then cmake $(BUILD_DIR) >/dev/null; fi
 
 $(BUILD_DIR)/CMakeCache.txt: | setup
 	cmake -S . -B $(BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEBUG_INFO)
@@ -74,7 +82,7 @@ $(FUZZ_DIR)/CMakeCache.txt: | setup
 fuzz-build: setup $(FUZZ_DIR)/CMakeCache.txt
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 
-test: build sanitizer-build fuzz-build
+test: setup-tests build sanitizer-build fuzz-build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 	cd $(FUZZ_DIR) && ctest --output-on-failure

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace quaddig {
@@ -33,6 +35,10 @@ public:
     // Records into `target` every set kept here. Which of two outcomes is the better does not
     // depend on the order they come in, so merging in any order leaves the same sets.
     void mergeInto(SolvedSets& target) const;
+    // Every set kept here as bytes, and those bytes recorded (from this program on any machine of
+    // the same byte order).
+    std::string serialised() const;
+    void recordSerialised(std::string_view bytes);
     // Forgets every set of fewer than `codes` codes.
     void forgetSmallerThan(std::size_t codes);
 

@@ -50,7 +50,7 @@ struct SecondGuess {
 // was: "RESPONSE GUESS BOUND SETS exact|atleast". The last line of a second guess counts.
 class BoundCheckpoint {
 public:
-    BoundCheckpoint(const std::string& path, CodeSet set, Code firstGuess)
+    BoundCheckpoint(const std::string& path, CodeSet set, Code firstGuess, bool writes)
         : header_(std::string("# quaddig_optimal part bounds ") + (set == CodeSet::distinctDigits ? "quaddig" : "quaddig2")
                   + " first " + firstGuess.text().utf8())
     {
@@ -71,6 +71,8 @@ public:
                 entries_[{response, guess}] = entry;
             }
         }
+        if (!writes)
+            return;
         const bool isNew = entries_.empty();
         file_.open(path, std::ios::app);
         if (!file_)
@@ -141,9 +143,9 @@ class PartBounder {
 public:
     explicit PartBounder(const PartBoundSettings& settings)
         : settings_(settings), kindsAfterFirst_(GuessKinds(settings.set, {}).after(settings.firstGuess)),
-          checkpoint_(settings.checkpointPath, settings.set, settings.firstGuess)
+          checkpoint_(settings.checkpointPath, settings.set, settings.firstGuess, isFirstProcess())
     {
-        if (!settings.proofPath.empty())
+        if (!settings.proofPath.empty() && isFirstProcess())
             proof_.emplace(settings.proofPath, settings.set);
         const auto codes = codesOf(settings.set);
         parts_ = partition(settings.firstGuess, codes);
@@ -174,7 +176,10 @@ public:
     {
         start_ = Clock::now();
         lastCheckpoint_ = start_;
-        std::thread reporter([this] { reportEveryInterval(); });
+        std::thread reporter([this] {
+            if (isFirstProcess())
+                reportEveryInterval();
+        });
         while (std::any_of(seconds_.begin(), seconds_.end(), [this](const SecondGuess& second) { return !settled(second); })) {
             round();
             checkpointWhenDue();
@@ -209,25 +214,87 @@ private:
         return second.exact || second.atLeast >= targetOf(second) || second.sets >= settings_.setsPerGuess;
     }
 
+    bool isFirstProcess() const { return !settings_.sharing || settings_.sharing->process() == 0; }
+
     // One round: every open second guess searches on for at most `setsPerRound` sets, reading what
     // the rounds before learnt and keeping what it learns to itself; then all it learnt is merged.
-    // So what each search finds depends on the rounds alone, not on the threads.
+    // So what each search finds depends on the rounds alone, not on the threads or the processes.
+    // The second guesses settled in the round then go into the proof and the checkpoint.
     void round()
     {
         std::vector<SecondGuess*> open;
         for (SecondGuess& second : seconds_)
             if (!settled(second))
                 open.push_back(&second);
-        std::atomic<std::size_t> next = 0;
-        workOnThreads(settings_.threads, [&] {
-            for (std::size_t index = next++; index < open.size(); index = next++)
-                searchOn(*open[index]);
-        });
-        for (SecondGuess* second : open) {
+        const int process = settings_.sharing ? settings_.sharing->process() : 0;
+        const int processes = settings_.sharing ? settings_.sharing->processes() : 1;
+        std::vector<SecondGuess*> mine;
+        for (std::size_t index = 0; index < open.size(); ++index)
+            if (int(index % std::size_t(processes)) == process)
+                mine.push_back(open[index]);
+        onThreads(mine, [this](SecondGuess& second) { searchOn(second); });
+        if (settings_.sharing)
+            shareRound(open, mine);
+        for (SecondGuess* second : mine) {
             second->learnt->mergeInto(solved_);
             second->learnt.reset();
         }
         keepRememberedWithin();
+        std::vector<SecondGuess*> settledNow;
+        for (SecondGuess* second : open)
+            if (settled(*second))
+                settledNow.push_back(second);
+        if (isFirstProcess())
+            onThreads(settledNow, [this](SecondGuess& second) {
+                keep(second, solved_);
+                report(second);
+            });
+    }
+
+    template <typename Work>
+    void onThreads(const std::vector<SecondGuess*>& seconds, Work work)
+    {
+        std::atomic<std::size_t> next = 0;
+        workOnThreads(settings_.threads, [&] {
+            for (std::size_t index = next++; index < seconds.size(); index = next++)
+                work(*seconds[index]);
+        });
+    }
+
+    // Each process hands on the figures of the second guesses it searched and what they learnt;
+    // each takes the others' in. One line of figures a second guess, then its sets.
+    void shareRound(const std::vector<SecondGuess*>& open, const std::vector<SecondGuess*>& mine)
+    {
+        std::string handed;
+        for (const SecondGuess* second : mine) {
+            const long index = long(std::find(open.begin(), open.end(), second) - open.begin());
+            const std::string sets = second->learnt->serialised();
+            handed += std::to_string(index) + ' ' + std::to_string(second->atLeast) + ' ' + (second->exact ? '1' : '0')
+                      + ' ' + std::to_string(second->sets) + ' ' + std::to_string(sets.size()) + '\n' + sets;
+        }
+        const std::vector<std::string> everyones = settings_.sharing->everyones(handed);
+        for (int process = 0; process < int(everyones.size()); ++process) {
+            if (process == settings_.sharing->process())
+                continue;
+            const std::string& text = everyones[std::size_t(process)];
+            for (std::size_t at = 0; at < text.size();) {
+                const std::size_t end = text.find('\n', at);
+                std::istringstream fields(text.substr(at, end - at));
+                long index = 0, atLeast = 0, sets = 0, size = 0;
+                int exact = 0;
+                fields >> index >> atLeast >> exact >> sets >> size;
+                SecondGuess& second = *open.at(std::size_t(index));
+                {
+                    const std::lock_guard guard(lock_);
+                    setsSearched_ += sets - second.sets;
+                    second.atLeast = atLeast;
+                    second.exact = exact != 0;
+                    second.sets = sets;
+                }
+                solved_.recordSerialised(std::string_view(text).substr(end + 1, std::size_t(size)));
+                at = end + 1 + std::size_t(size);
+            }
+        }
     }
 
     void searchOn(SecondGuess& second)
@@ -253,10 +320,6 @@ private:
             second.atLeast = bound;
             second.exact = exact;
         }
-        if (settled(second)) {
-            keep(second, *learnt);
-            report(second);
-        }
         second.learnt = std::move(learnt);
     }
 
@@ -276,11 +339,13 @@ private:
     void checkpointWhenDue()
     {
         const Clock::time_point now = Clock::now();
-        if (now - lastCheckpoint_ < settings_.checkpointInterval)
+        if (now - lastCheckpoint_ < settings_.checkpointInterval || !isFirstProcess())
             return;
+        std::vector<SecondGuess*> risen;
         for (SecondGuess& second : seconds_)
             if (!settled(second) && second.atLeast > second.proved)
-                keep(second, solved_);
+                risen.push_back(&second);
+        onThreads(risen, [this](SecondGuess& second) { keep(second, solved_); });
         lastCheckpoint_ = now;
     }
 

@@ -10,6 +10,18 @@
 
 namespace quaddig {
 
+// How the searches of a round are shared out among processes (the ranks of MPI): each process
+// searches the second guesses whose place among the open ones is its number modulo the processes,
+// and then every process gets what every one learnt. One process without it.
+class RoundSharing {
+public:
+    virtual ~RoundSharing() = default;
+    virtual int process() const = 0;
+    virtual int processes() const = 0;
+    // What each process handed in, in the order of the processes; every process calls it together.
+    virtual std::vector<std::string> everyones(const std::string& mine) = 0;
+};
+
 struct PartBoundSettings {
     CodeSet set = CodeSet::anyDigits;
     Code firstGuess;
@@ -34,6 +46,9 @@ struct PartBoundSettings {
     std::chrono::seconds progressInterval{60};
     // The least time between two checkpoints of the second guesses still open.
     std::chrono::seconds checkpointInterval{600};
+    // The processes that share the rounds; none for one process. Only the first writes the
+    // checkpoint, the proof and the progress, and returns the bounds.
+    RoundSharing* sharing = nullptr;
 };
 
 // A number of guesses that the codes of one answer to the first guess need at least, from the
