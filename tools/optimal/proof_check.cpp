@@ -6,6 +6,7 @@
 #include "strategy/partition.h"
 
 #include <algorithm>
+#include <functional>
 #include <atomic>
 #include <sstream>
 #include <thread>
@@ -254,6 +255,10 @@ private:
         for (std::size_t index = 0; index < bounds_.size(); ++index) {
             long& best = boundByKey_[keys[index]];
             best = std::max(best, bounds_[index].guesses);
+            const std::size_t size = keys[index].size();
+            if (boundBySize_.size() <= size)
+                boundBySize_.resize(size + 1);
+            boundBySize_[size] = std::max(boundBySize_[size], bounds_[index].guesses);
         }
     }
 
@@ -266,8 +271,8 @@ private:
         return found == boundByKey_.end() ? bound : std::max(bound, found->second);
     }
 
-    // The fault of a bound, empty when it holds.
-    std::string faultOf(const BoundLine& bound) const
+    // The fault of a bound, empty when it holds; `kinds` are those after the set's guesses.
+    std::string faultOf(const BoundLine& bound, const GuessKinds& kinds) const
     {
         const SetLine& set = sets_[std::size_t(bound.id)];
         const std::vector<Code>& inPlay = set.inPlay;
@@ -275,7 +280,6 @@ private:
             return {};
         if (inPlay.size() < smallestBoundedSet)
             return "the set of " + std::to_string(inPlay.size()) + " codes needs fewer";
-        const GuessKinds kinds(set_, set.guessesAsked);
         const auto packedInPlay = packed(inPlay);
         const auto everyCode = packedCodes();
         for (Code guess : kinds.forCodesInPlay(inPlay)) {
@@ -284,10 +288,27 @@ private:
                 continue;
             if (countingBound(sizes, long(inPlay.size())) >= bound.guesses)
                 continue;
+            // The parts' bounds are looked up (a key each, the costly step) only until they come to
+            // enough, those that can add most first.
             const auto parts = partition(guess, inPlay);
-            long guesses = long(inPlay.size());
-            for (int response = 0; response < winningResponse; ++response)
-                guesses += boundOf(parts[std::size_t(response)]);
+            long guesses = countingBound(sizes, long(inPlay.size()));
+            std::vector<std::pair<long, int>> gains;
+            long mostGuesses = guesses;
+            for (int response = 0; response < winningResponse; ++response) {
+                const std::size_t size = parts[std::size_t(response)].size();
+                const long gain = size < boundBySize_.size() ? boundBySize_[size] - countingBound(long(size)) : 0;
+                if (gain > 0)
+                    gains.emplace_back(gain, response);
+                mostGuesses += std::max(0L, gain);
+            }
+            std::sort(gains.begin(), gains.end(), std::greater<>());
+            for (std::size_t next = 0; next < gains.size() && guesses < bound.guesses && mostGuesses >= bound.guesses;
+                 ++next) {
+                const std::vector<Code>& part = parts[std::size_t(gains[next].second)];
+                const long gain = boundOf(part) - countingBound(long(part.size()));
+                guesses += gain;
+                mostGuesses -= gains[next].first - gain;
+            }
             if (guesses < bound.guesses)
                 return "with the guess " + guess.text().utf8() + " the set of " + std::to_string(inPlay.size())
                        + " codes is bounded by " + std::to_string(guesses) + " only";
@@ -295,10 +316,34 @@ private:
         return {};
     }
 
+    // The bounds of sets after the same guesses are checked together, so that the kinds of guess
+    // after those guesses are worked out once.
     void checkBounds(int threads)
     {
+        std::vector<std::size_t> order(bounds_.size());
+        for (std::size_t index = 0; index < order.size(); ++index)
+            order[index] = index;
+        const auto asked = [&](std::size_t index) -> const std::vector<Code>& {
+            return sets_[std::size_t(bounds_[index].id)].guessesAsked;
+        };
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return std::lexicographical_compare(asked(a).begin(), asked(a).end(), asked(b).begin(), asked(b).end(),
+                                                [](Code x, Code y) { return x.number() < y.number(); });
+        });
+        std::vector<std::pair<std::size_t, std::size_t>> groups;
+        for (std::size_t start = 0; start < order.size();) {
+            std::size_t end = start + 1;
+            while (end < order.size() && asked(order[end]) == asked(order[start]))
+                ++end;
+            groups.emplace_back(start, end);
+            start = end;
+        }
         std::vector<std::string> faults(bounds_.size());
-        onThreads(threads, bounds_.size(), [&](std::size_t index) { faults[index] = faultOf(bounds_[index]); });
+        onThreads(threads, groups.size(), [&](std::size_t group) {
+            const GuessKinds kinds(set_, asked(order[groups[group].first]));
+            for (std::size_t at = groups[group].first; at < groups[group].second; ++at)
+                faults[order[at]] = faultOf(bounds_[order[at]], kinds);
+        });
         for (std::size_t index = 0; index < bounds_.size(); ++index)
             if (!faults[index].empty())
                 refuse(bounds_[index].line, faults[index]);
@@ -354,6 +399,8 @@ private:
     std::vector<BoundLine> bounds_;
     std::vector<TreeBlock> trees_;
     std::unordered_map<SetKey, long> boundByKey_;
+    // The highest bound of any set of each size.
+    std::vector<long> boundBySize_;
     ProofCheck result_;
 };
 
