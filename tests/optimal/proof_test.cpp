@@ -81,14 +81,20 @@ std::vector<std::pair<long, bool>> figuresOf(const std::vector<PartBound>& bound
     return figures;
 }
 
+// Rounds of 100 sets, every second guess or the two lowest of each part in each.
 TEST(PartBoundBudgets, GiveTheSameFiguresOnOneAndFourThreads)
 {
-    for (long sets : {30L, 300L}) {
-        const auto one = boundParts(fiveParts(1, sets));
-        const auto four = boundParts(fiveParts(4, sets));
-        EXPECT_EQ(figuresOf(one), figuresOf(four)) << sets << " sets";
-        EXPECT_FALSE(one[3].exact) << sets << " sets leave the part of 264 codes open";
-    }
+    for (long sets : {30L, 300L})
+        for (int lowest : {0, 2}) {
+            PartBoundSettings one = fiveParts(1, sets);
+            one.setsPerRound = 100;
+            one.lowestPerPart = lowest;
+            PartBoundSettings four = one;
+            four.threads = 4;
+            const auto onOne = boundParts(one);
+            EXPECT_EQ(figuresOf(onOne), figuresOf(boundParts(four))) << sets << " sets, " << lowest << " lowest";
+            EXPECT_FALSE(onOne[3].exact) << sets << " sets leave the part of 264 codes open";
+        }
 }
 
 // A proof written by the part bounds: it holds, and it proves what the run printed.

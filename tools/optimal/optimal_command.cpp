@@ -5,7 +5,8 @@
 //   quaddig_optimal quaddig|quaddig2 --lookahead LEVELS [--first CODE]
 //   quaddig_optimal quaddig|quaddig2 --within GUESSES [--threads N] [--tree FILE]
 //   quaddig_optimal quaddig|quaddig2 --part-bounds SETS [--first CODE] [--parts B:C,...] [--threads N]
-//                                    [--round SETS] [--remember SETS] [--checkpoint FILE] [--proof FILE]
+//                                    [--round SETS] [--lowest N] [--remember SETS] [--checkpoint FILE]
+//                                    [--proof FILE]
 //   quaddig_optimal quaddig|quaddig2 --improve TREE [--largest CODES] [--sets SETS] [--threads N] [--tree FILE]
 //   quaddig_optimal quaddig|quaddig2 --check-tree TREE
 //   quaddig_optimal --check PROOF [--threads N]
@@ -21,7 +22,8 @@
 // With --part-bounds, each part of the first guess CODE (0123 by default), or those of the answers
 // listed, is bounded over its second guesses, each searched SETS sets at most, its bound kept in the
 // checkpoint FILE as it rises and its proof written to the proof FILE; the searches go in rounds of
-// --round sets each (20000) and remember --remember sets at most between rounds (8000000). Budgets count sets searched,
+// --round sets each (20000), each round searching the --lowest N second guesses of each part (all
+// when 0, the default), and remember --remember sets at most between rounds (8000000). Budgets count sets searched,
 // never seconds: the same command prints the same figures on every machine, whatever the threads.
 // --check reads a proof and checks every line of it by a plain path of its own; --check-tree plays
 // a tree against every secret.
@@ -64,6 +66,7 @@ struct Arguments {
     long partBoundSets = 0;
     std::vector<int> partResponses;
     long setsPerRound = 20000;
+    int lowestPerPart = 0;
     long setsRemembered = 8000000;
     std::string proofPath;
     // A proof to check, or a tree to walk.
@@ -137,6 +140,8 @@ std::optional<Arguments> parse(int argc, char** argv)
             arguments.partResponses = *responses;
         } else if (option == "--round")
             arguments.setsPerRound = std::max(1L, std::atol(value.c_str()));
+        else if (option == "--lowest")
+            arguments.lowestPerPart = std::max(0, std::atoi(value.c_str()));
         else if (option == "--remember")
             arguments.setsRemembered = std::max(1L, std::atol(value.c_str()));
         else if (option == "--proof")
@@ -295,6 +300,7 @@ int reportPartBounds(const Arguments& arguments, RoundSharing* sharing)
     settings.setsPerGuess = arguments.partBoundSets;
     settings.setsPerRound = arguments.setsPerRound;
     settings.setsRemembered = arguments.setsRemembered;
+    settings.lowestPerPart = arguments.lowestPerPart;
     settings.checkpointPath = arguments.settings.checkpointPath;
     settings.proofPath = arguments.proofPath;
     settings.progress = &std::cerr;
@@ -435,7 +441,7 @@ int quaddig::optimalCommand(int argc, char** argv, RoundSharing* sharing)
                      "       quaddig_optimal quaddig|quaddig2 --lookahead LEVELS [--first CODE]\n"
                      "       quaddig_optimal quaddig|quaddig2 --within GUESSES [--threads N] [--tree FILE]\n"
                      "       quaddig_optimal quaddig|quaddig2 --part-bounds SETS [--first CODE] [--parts B:C,...] "
-                     "[--threads N] [--round SETS] [--remember SETS] [--checkpoint FILE] [--proof FILE]\n"
+                     "[--threads N] [--round SETS] [--lowest N] [--remember SETS] [--checkpoint FILE] [--proof FILE]\n"
                      "       quaddig_optimal quaddig|quaddig2 --improve TREE [--largest CODES] [--sets SETS] "
                      "[--threads N] [--tree FILE]\n"
                      "       quaddig_optimal quaddig|quaddig2 --check-tree TREE\n"

@@ -222,10 +222,7 @@ private:
     // The second guesses settled in the round then go into the proof and the checkpoint.
     void round()
     {
-        std::vector<SecondGuess*> open;
-        for (SecondGuess& second : seconds_)
-            if (!settled(second))
-                open.push_back(&second);
+        const std::vector<SecondGuess*> open = lowestOpen();
         const int process = settings_.sharing ? settings_.sharing->process() : 0;
         const int processes = settings_.sharing ? settings_.sharing->processes() : 1;
         std::vector<SecondGuess*> mine;
@@ -249,6 +246,28 @@ private:
                 keep(second, solved_);
                 report(second);
             });
+    }
+
+    // The open second guesses of each part with the lowest bounds (`lowestPerPart` of them, all when
+    // 0; of equal bounds, the first in order): the part's bound rises only when they rise.
+    std::vector<SecondGuess*> lowestOpen()
+    {
+        std::map<int, std::vector<SecondGuess*>> byPart;
+        for (SecondGuess& second : seconds_)
+            if (!settled(second))
+                byPart[second.response].push_back(&second);
+        std::vector<SecondGuess*> open;
+        for (auto& [response, seconds] : byPart) {
+            std::stable_sort(seconds.begin(), seconds.end(),
+                             [](const SecondGuess* a, const SecondGuess* b) { return a->atLeast < b->atLeast; });
+            if (settings_.lowestPerPart > 0 && seconds.size() > std::size_t(settings_.lowestPerPart))
+                seconds.resize(std::size_t(settings_.lowestPerPart));
+            open.insert(open.end(), seconds.begin(), seconds.end());
+        }
+        std::stable_sort(open.begin(), open.end(), [this](const SecondGuess* a, const SecondGuess* b) {
+            return a - seconds_.data() < b - seconds_.data();
+        });
+        return open;
     }
 
     template <typename Work>

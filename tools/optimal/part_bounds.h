@@ -33,6 +33,9 @@ struct PartBoundSettings {
     // one round (see boundParts).
     long setsPerGuess = 100000;
     long setsPerRound = 20000;
+    // The second guesses of each part searched in a round: those with the lowest bounds, this many
+    // (all when 0).
+    int lowestPerPart = 0;
     // The most sets remembered between rounds; beyond it the smallest are forgotten.
     long setsRemembered = 8000000;
     // Where each second guess's bound is written as it rises, and read back on a new start; none
@@ -69,8 +72,9 @@ struct PartBound {
 // least, over one second guess of each kind, of the bound of that second guess, which a search
 // raises from its counting bound by asking again and again for one guess fewer than the bound so
 // far needs, until the bound reaches the shipped tree's figure for the part, a tree of the bound
-// is found, or the search has searched its sets. The searches go in rounds: in each, every open
-// second guess searches on for at most `setsPerRound` sets, reading what all of them remembered by
+// is found, or the search has searched its sets. The searches go in rounds: in each, the open
+// second guesses with the lowest bounds (`lowestPerPart` of each part) search on for at most
+// `setsPerRound` sets, reading what all of them remembered by
 // the end of the round before; so the bounds are the same whatever the number of threads, on every
 // machine. A run started again from its checkpoint goes on from the bounds it holds, with nothing
 // remembered; its figures may differ from those of a run never stopped, but every one is proved.
