@@ -16,8 +16,8 @@
 // proof goes on from there. With --lookahead, only a lower bound is worked out, for each first
 // guess, looking LEVELS guesses ahead (1: the counting bounds of the first guess's parts); with
 // --first, for that first guess alone. With --improve, TREE is bettered where the exact search can:
-// every set of up to CODES codes (400 by default) is searched, SETS sets at most (200000), and its
-// subtree replaced when a better one is found; FILE.so-far holds the tree so far. With --within,
+// every set of up to CODES codes (400 by default) is searched, SETS sets at most (200000; no limit
+// when 0), and its subtree replaced when a better one is found; FILE.so-far holds the tree so far. With --within,
 // whether every secret can be broken within GUESSES guesses is settled, and FILE gets such a tree.
 // With --part-bounds, each part of the first guess CODE (0123 by default), or those of the answers
 // listed, is bounded over its second guesses, each searched SETS sets at most, its bound kept in the
@@ -128,7 +128,7 @@ std::optional<Arguments> parse(int argc, char** argv)
         else if (option == "--largest")
             arguments.improvement.largestSearched = std::size_t(std::max(3, std::atoi(value.c_str())));
         else if (option == "--sets")
-            arguments.improvement.setsPerSet = std::max(1L, std::atol(value.c_str()));
+            arguments.improvement.setsPerSet = std::max(0L, std::atol(value.c_str()));
         else if (option == "--within")
             arguments.within = std::max(1, std::atoi(value.c_str()));
         else if (option == "--part-bounds")
@@ -246,8 +246,9 @@ int reportImprovedTree(const Arguments& arguments)
     out << "# " << name << ", mean: " << outcome.guessesAfter << " guesses for " << secrets << " secrets ("
         << fourPlaces(double(outcome.guessesAfter) / double(secrets)) << " on average); worst "
         << after.rbegin()->first << "; every part of up to " << settings.largestSearched
-        << " codes searched exactly by quaddig_optimal --improve where it took at most "
-        << settings.setsPerSet << " sets\n"
+        << " codes searched exactly by quaddig_optimal --improve"
+        << (settings.setsPerSet > 0 ? " where it took at most " + std::to_string(settings.setsPerSet) + " sets" : "")
+        << '\n'
         << outcome.treeText;
     return out ? 0 : 1;
 }

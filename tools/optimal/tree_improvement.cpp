@@ -167,7 +167,8 @@ private:
         long atLeast = 0;
         SolvedSets solved;
         ExactSearch search(solved);
-        search.stopAfter(settings_.setsPerSet);
+        if (settings_.setsPerSet > 0)
+            search.stopAfter(settings_.setsPerSet);
         try {
             fewest = fewestBelow(node, search, before, atLeast);
         } catch (const SearchStopped&) {

@@ -15,7 +15,7 @@ struct ImprovementSettings {
     // Sets of more codes keep the tree's guess; only their parts are searched.
     std::size_t largestSearched = 400;
     // A search of one set that searches more sets than this is given up, and its parts are searched
-    // instead.
+    // instead; no limit when 0.
     long setsPerSet = 200000;
     // Where a line goes for each set searched; none when null.
     std::ostream* progress = nullptr;
