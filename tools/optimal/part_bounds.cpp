@@ -365,6 +365,8 @@ private:
             if (!settled(second) && second.atLeast > second.proved)
                 risen.push_back(&second);
         onThreads(risen, [this](SecondGuess& second) { keep(second, solved_); });
+        if (proof_)
+            writePartBounds();
         lastCheckpoint_ = now;
     }
 
@@ -414,16 +416,27 @@ private:
     }
 
     // Each part's bound, and where it meets the shipped tree, the shipped tree's part.
+    // Each part's bound as far as the proof holds it (the least bound written of its second guesses,
+    // the shipped tree's figure at most) when it has risen, and the shipped tree's part once the
+    // bound meets it.
     void writePartBounds()
     {
         for (int response = 0; response < winningResponse; ++response) {
             const PartBound& part = bounds_[std::size_t(response)];
             const int id = partIds_[std::size_t(response)];
-            if (id == 0)
+            if (id == 0 || part.codes.size() < 3)
                 continue;
-            proof_->writeBound(id, part.atLeast);
-            if (part.tree && part.atLeast == *part.tree && part.codes.size() >= 3)
+            long least = part.tree.value_or(unlimitedGuesses);
+            for (const SecondGuess& second : seconds_)
+                if (second.response == response)
+                    least = std::min(least, second.proved);
+            long& written = partBoundsWritten_[std::size_t(response)];
+            if (least <= written)
+                continue;
+            proof_->writeBound(id, least);
+            if (part.tree && least == *part.tree)
                 proof_->writeTree(id, *part.tree, shippedSubtree(settings_.set, parts_, response));
+            written = least;
         }
     }
 
@@ -499,6 +512,7 @@ private:
     std::size_t smallestRemembered_ = 0;
     long setsSearched_ = 0;
     Clock::time_point lastCheckpoint_;
+    std::array<long, winningResponse> partBoundsWritten_{};
     Clock::time_point start_;
     std::mutex lock_;
     std::condition_variable doneSignal_;
