@@ -1,6 +1,7 @@
 #include "part_bounds.h"
 
 #include "bound_proof.h"
+#include "line_files.h"
 #include "root_proof.h"
 #include "worker_threads.h"
 
@@ -74,6 +75,7 @@ public:
         if (!writes)
             return;
         const bool isNew = entries_.empty();
+        dropLineCutShort(path);
         file_.open(path, std::ios::app);
         if (!file_)
             throw std::runtime_error("cannot write the checkpoint " + path);

@@ -1,5 +1,6 @@
 #include "root_proof.h"
 
+#include "line_files.h"
 #include "worker_threads.h"
 
 #include "exact_search/exact_search.h"
@@ -47,6 +48,7 @@ public:
             return;
         readFrom(path);
         const bool isNew = settled_.empty() && !std::ifstream(path).good();
+        dropLineCutShort(path);
         file_.open(path, std::ios::app);
         if (!file_)
             throw std::runtime_error("cannot write the checkpoint " + path);
