@@ -31,11 +31,11 @@ struct SearchOutcome {
     std::optional<Code> guess;
 };
 
-// Thrown out of a search that has searched as many sets as it was allowed. Nothing it had not
-// finished is remembered.
+// Thrown out of a search that was stopped (ExactSearch: it has searched as many sets as it was
+// allowed). Nothing it had not finished is remembered.
 class SearchStopped : public std::runtime_error {
 public:
-    SearchStopped() : std::runtime_error("the search used up the sets it was allowed") {}
+    SearchStopped() : std::runtime_error("the search was stopped") {}
 };
 
 // The fewest guesses in all that a set of codes in play needs (every secret counts the guesses up
