@@ -98,6 +98,12 @@ long ExactSearch::guessesWith(Code guess, std::span<const Code> inPlay, const Gu
 
 long ExactSearch::lookaheadBound(std::span<const Code> inPlay, const GuessKinds& kinds, int levels)
 {
+    return lookaheadBound(inPlay, kinds, levels, nullptr);
+}
+
+long ExactSearch::lookaheadBound(std::span<const Code> inPlay, const GuessKinds& kinds, int levels,
+                                 SolvedSets* remembered)
+{
     if (levels == 0 || inPlay.size() < smallestSearchedSet)
         return countingBound(long(inPlay.size()));
     long best = unlimitedGuesses;
@@ -109,10 +115,12 @@ long ExactSearch::lookaheadBound(std::span<const Code> inPlay, const GuessKinds&
         long total = candidate.bound;
         for (int response = 0; response < winningResponse && total < best; ++response) {
             const std::vector<Code>& part = parts[std::size_t(response)];
-            total += lookaheadBound(part, kindsAfter, levels - 1) - countingBound(long(part.size()));
+            total += lookaheadBound(part, kindsAfter, levels - 1, remembered) - countingBound(long(part.size()));
         }
         best = std::min(best, total);
     }
+    if (remembered && best != unlimitedGuesses)
+        remembered->record(setKey(inPlay), {best, false});
     return best;
 }
 

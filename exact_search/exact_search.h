@@ -61,6 +61,10 @@ public:
     // the least, over the guesses, of the set's size and the bounds of its parts one level less;
     // the counting bound at the last level.
     static long lookaheadBound(std::span<const Code> inPlay, const GuessKinds& kinds, int levels);
+    // The same, recording in `remembered` the bound of every set of three codes or more that it
+    // works out, as a number of guesses the set needs at least.
+    static long lookaheadBound(std::span<const Code> inPlay, const GuessKinds& kinds, int levels,
+                               SolvedSets* remembered);
 
     // One guess of each kind that splits the codes in play and whose counting bound is below
     // `budget`, lowest bound first; `leastLeftOut`, where given, gets the lowest bound of the

@@ -10,14 +10,15 @@ namespace {
 // guess on, as the whole search proves them (26274 in all).
 constexpr long provedPartGuesses[winningResponse] = {1446, 6495, 5548, 1004, 23, 1913, 2992, 804, 22, 659, 240, 15, 73};
 
-// A few thousand sets a second guess: the small parts are settled, the large ones only bounded;
-// neither passes the proved figure.
+// A few hundred sets a second guess, from its parts' bounds one guess ahead: the small parts are
+// settled, the large ones only bounded; neither passes the proved figure.
 TEST(PartBounds, NeverPassTheProvedFewestAndReachThemWhenExact)
 {
     PartBoundSettings settings;
     settings.set = CodeSet::distinctDigits;
     settings.firstGuess = Code(123);
     settings.setsPerGuess = 300;
+    settings.lookaheadLevels = 1;
     settings.threads = 4;
     const std::vector<PartBound> bounds = boundParts(settings);
     ASSERT_EQ(bounds.size(), std::size_t(winningResponse));

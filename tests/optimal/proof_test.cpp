@@ -61,7 +61,8 @@ std::string pathFor(const std::string& name)
 }
 
 // Five of Quaddig's parts of 0123: 0:3 (264 codes), 1:2 (216), 2:0 (180), 2:1 (72) and 3:0 (24),
-// with a budget that settles the smaller ones and leaves second guesses of the larger open.
+// with a budget that settles the smaller ones and leaves second guesses of the larger open, each
+// second guess from its counting bound.
 PartBoundSettings fiveParts(int threads, long setsPerGuess)
 {
     PartBoundSettings settings;
@@ -70,6 +71,7 @@ PartBoundSettings fiveParts(int threads, long setsPerGuess)
     settings.threads = threads;
     settings.responses = {3, 7, 9, 10, 12};
     settings.setsPerGuess = setsPerGuess;
+    settings.lookaheadLevels = 0;
     return settings;
 }
 
@@ -97,12 +99,14 @@ TEST(PartBoundBudgets, GiveTheSameFiguresOnOneAndFourThreads)
         }
 }
 
-// A proof written by the part bounds: it holds, and it proves what the run printed.
+// A proof written by the part bounds, each second guess from its parts' bounds one guess ahead: it
+// holds, and it proves what the run printed.
 class WrittenProof : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         PartBoundSettings settings = fiveParts(1, 300);
+        settings.lookaheadLevels = 1;
         settings.proofPath = pathFor("written");
         bounds_ = new std::vector<PartBound>(boundParts(settings));
         text_ = new std::string(readAll(settings.proofPath));

@@ -5,8 +5,8 @@
 //   quaddig_optimal quaddig|quaddig2 --lookahead LEVELS [--first CODE]
 //   quaddig_optimal quaddig|quaddig2 --within GUESSES [--threads N] [--tree FILE]
 //   quaddig_optimal quaddig|quaddig2 --part-bounds SETS [--first CODE] [--parts B:C,...] [--threads N]
-//                                    [--round SETS] [--lowest N] [--remember SETS] [--checkpoint FILE]
-//                                    [--proof FILE]
+//                                    [--ahead LEVELS] [--round SETS] [--lowest N] [--remember SETS]
+//                                    [--checkpoint FILE] [--proof FILE]
 //   quaddig_optimal quaddig|quaddig2 --improve TREE [--largest CODES] [--sets SETS] [--threads N] [--tree FILE]
 //   quaddig_optimal quaddig|quaddig2 --check-tree TREE
 //   quaddig_optimal --check PROOF [--threads N]
@@ -21,7 +21,9 @@
 // whether every secret can be broken within GUESSES guesses is settled, and FILE gets such a tree.
 // With --part-bounds, each part of the first guess CODE (0123 by default), or those of the answers
 // listed, is bounded over its second guesses, each searched SETS sets at most, its bound kept in the
-// checkpoint FILE as it rises and its proof written to the proof FILE; the searches go in rounds of
+// checkpoint FILE as it rises and its proof written to the proof FILE; each second guess starts from
+// its parts' bounds looking --ahead LEVELS guesses ahead (2; the counting bounds when 0); the
+// searches go in rounds of
 // --round sets each (20000), each round searching the --lowest N second guesses of each part (all
 // when 0, the default), and remember --remember sets at most between rounds (8000000). Budgets count sets searched,
 // never seconds: the same command prints the same figures on every machine, whatever the threads.
@@ -67,6 +69,7 @@ struct Arguments {
     std::vector<int> partResponses;
     long setsPerRound = 20000;
     int lowestPerPart = 0;
+    int aheadLevels = 2;
     long setsRemembered = 8000000;
     std::string proofPath;
     // A proof to check, or a tree to walk.
@@ -140,6 +143,8 @@ std::optional<Arguments> parse(int argc, char** argv)
             arguments.partResponses = *responses;
         } else if (option == "--round")
             arguments.setsPerRound = std::max(1L, std::atol(value.c_str()));
+        else if (option == "--ahead")
+            arguments.aheadLevels = std::max(0, std::atoi(value.c_str()));
         else if (option == "--lowest")
             arguments.lowestPerPart = std::max(0, std::atoi(value.c_str()));
         else if (option == "--remember")
@@ -302,6 +307,7 @@ int reportPartBounds(const Arguments& arguments, RoundSharing* sharing)
     settings.setsPerRound = arguments.setsPerRound;
     settings.setsRemembered = arguments.setsRemembered;
     settings.lowestPerPart = arguments.lowestPerPart;
+    settings.lookaheadLevels = arguments.aheadLevels;
     settings.checkpointPath = arguments.settings.checkpointPath;
     settings.proofPath = arguments.proofPath;
     settings.progress = &std::cerr;
@@ -442,7 +448,8 @@ int quaddig::optimalCommand(int argc, char** argv, RoundSharing* sharing)
                      "       quaddig_optimal quaddig|quaddig2 --lookahead LEVELS [--first CODE]\n"
                      "       quaddig_optimal quaddig|quaddig2 --within GUESSES [--threads N] [--tree FILE]\n"
                      "       quaddig_optimal quaddig|quaddig2 --part-bounds SETS [--first CODE] [--parts B:C,...] "
-                     "[--threads N] [--round SETS] [--lowest N] [--remember SETS] [--checkpoint FILE] [--proof FILE]\n"
+                     "[--threads N] [--ahead LEVELS] [--round SETS] [--lowest N] [--remember SETS] [--checkpoint FILE] "
+                     "[--proof FILE]\n"
                      "       quaddig_optimal quaddig|quaddig2 --improve TREE [--largest CODES] [--sets SETS] "
                      "[--threads N] [--tree FILE]\n"
                      "       quaddig_optimal quaddig|quaddig2 --check-tree TREE\n"

@@ -324,7 +324,7 @@ private:
         auto learnt = std::make_unique<SolvedSets>(&solved_);
         ExactSearch search(*learnt);
         search.stopAfter(std::min(settings_.setsPerRound, settings_.setsPerGuess - second.sets));
-        long bound = second.atLeast;
+        long bound = std::max(second.atLeast, second.sets == 0 ? startingBound(second, *learnt) : 0);
         bool exact = false;
         try {
             while (!exact && bound < targetOf(second)) {
@@ -342,6 +342,22 @@ private:
             second.exact = exact;
         }
         second.learnt = std::move(learnt);
+    }
+
+    // The second guess's bound looking ahead: the part's size and its parts' look-ahead bounds, which
+    // `learnt` records, so that the proof finds them.
+    long startingBound(const SecondGuess& second, SolvedSets& learnt) const
+    {
+        if (settings_.lookaheadLevels == 0)
+            return second.atLeast;
+        const std::vector<Code>& part = parts_[std::size_t(second.response)];
+        const auto parts = partition(second.guess.guess, part);
+        const GuessKinds kindsAfter = kindsAfterFirst_.after(second.guess.guess);
+        long bound = long(part.size());
+        for (int response = 0; response < winningResponse; ++response)
+            bound += ExactSearch::lookaheadBound(parts[std::size_t(response)], kindsAfter, settings_.lookaheadLevels,
+                                                 &learnt);
+        return bound;
     }
 
     // The sets remembered are kept within their limit by forgetting the smallest, which are the

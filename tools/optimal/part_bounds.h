@@ -29,6 +29,9 @@ struct PartBoundSettings {
     // The answers to the first guess (indices, 0:0 first) whose parts are bounded; every answer when
     // empty. The others keep their counting bound.
     std::vector<int> responses;
+    // How far each second guess looks ahead (see ExactSearch::lookaheadBound) for the bound it
+    // starts from, before its search; its counting bound when 0.
+    int lookaheadLevels = 2;
     // The sets that the search of one second guess may search in all, over every run of it, and in
     // one round (see boundParts).
     long setsPerGuess = 100000;
@@ -69,8 +72,8 @@ struct PartBound {
 };
 
 // A bound for each part of the first guess (the thirteen answers that do not win, in order): the
-// least, over one second guess of each kind, of the bound of that second guess, which a search
-// raises from its counting bound by asking again and again for one guess fewer than the bound so
+// least, over one second guess of each kind, of the bound of that second guess, which starts from
+// its parts' look-ahead bounds and which a search raises by asking again and again for one guess fewer than the bound so
 // far needs, until the bound reaches the shipped tree's figure for the part, a tree of the bound
 // is found, or the search has searched its sets. The searches go in rounds: in each, the open
 // second guesses with the lowest bounds (`lowestPerPart` of each part) search on for at most
