@@ -45,6 +45,8 @@ struct SecondGuess {
     long proved = 0;
     // What its search learnt in the round under way.
     std::unique_ptr<SolvedSets> learnt;
+    // Whether this run has worked out its bound looking ahead (as it does before its first search).
+    bool lookedAhead = false;
 };
 
 // The bound of each second guess, one a line, as it rises, so that a stopped run goes on where it
@@ -163,7 +165,7 @@ public:
         for (int response = 0; response < winningResponse; ++response)
             if (bounded(response) && parts_[std::size_t(response)].size() >= 3)
                 for (const BoundedGuess& guess : ExactSearch::boundedGuesses(parts_[std::size_t(response)], kindsAfterFirst_)) {
-                    SecondGuess second{response, guess, guess.bound, false, 0, 0, nullptr};
+                    SecondGuess second{response, guess, guess.bound, false, 0, 0, nullptr, false};
                     checkpoint_.resume(second);
                     second.proved = second.atLeast;
                     seconds_.push_back(std::move(second));
@@ -324,7 +326,11 @@ private:
         auto learnt = std::make_unique<SolvedSets>(&solved_);
         ExactSearch search(*learnt);
         search.stopAfter(std::min(settings_.setsPerRound, settings_.setsPerGuess - second.sets));
-        long bound = std::max(second.atLeast, second.sets == 0 ? startingBound(second, *learnt) : 0);
+        long bound = second.atLeast;
+        if (!second.lookedAhead) {
+            bound = std::max(bound, startingBound(second, *learnt));
+            second.lookedAhead = true;
+        }
         bool exact = false;
         try {
             while (!exact && bound < targetOf(second)) {
