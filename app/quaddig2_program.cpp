@@ -7,7 +7,7 @@ namespace quaddig {
 
 const ProgramDescription& quaddig2Program()
 {
-    static const ProgramDescription program{"Quaddig2", repeatedDigitRules(), palette::yellow, "org.quaddig.Quaddig2"};
+    static const ProgramDescription program{programTitle(CodeSet::anyDigits).data(), repeatedDigitRules(), palette::yellow, "org.quaddig.Quaddig2"};
     return program;
 }
 

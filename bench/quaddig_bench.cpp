@@ -296,7 +296,7 @@ void repaintFromPicture(benchmark::State& state)
 void repaintWindow(benchmark::State& state)
 {
     FixedSeedRandom random(measuredSeed);
-    const ProgramDescription program{"Quaddig2", rulesOf(Program::kodfeld2), palette::yellow};
+    const ProgramDescription program{programTitle(CodeSet::anyDigits).data(), rulesOf(Program::kodfeld2), palette::yellow};
     MainWindow window(program, random, [] {});
     window.show();
     QApplication::processEvents();
@@ -435,7 +435,7 @@ void updateAnalysisAtSlowestTurn(benchmark::State& state, Program program)
     const AnalysisTurn turn = slowestAnalysisTurn(rulesOf(program));
     QWidget gameWindow;
     gameWindow.show();
-    auto* window = new AnalysisWindow(&gameWindow, QStringLiteral("Quaddig"));
+    auto* window = new AnalysisWindow(&gameWindow, QString::fromUtf8(programTitle(CodeSet::distinctDigits)));
     QApplication::processEvents();
     timeEachIteration(state, [] {},
                       [&] {

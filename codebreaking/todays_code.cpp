@@ -2,11 +2,6 @@
 
 namespace quaddig {
 
-std::string_view programTitle(CodeSet set)
-{
-    return set == CodeSet::distinctDigits ? "Quaddig" : "Quaddig2";
-}
-
 Code todaysCode(CodeSet set, std::chrono::year_month_day date)
 {
     const std::string text = std::string(programTitle(set)) + " " + isoDate(date);

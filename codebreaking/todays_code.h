@@ -14,9 +14,6 @@
 
 namespace quaddig {
 
-// The program's name in today's code and in a copied result: "Quaddig" or "Quaddig2".
-std::string_view programTitle(CodeSet set);
-
 // The code that every player of the program gets on `date`, the same on every machine and with
 // every compiler (docs/today-code.md): the text "Quaddig 2026-12-16", the program's title, a space
 // and the date, is hashed byte by byte with 64-bit FNV-1a; SplitMix64's finaliser mixes the hash;

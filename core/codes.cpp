@@ -35,6 +35,11 @@ std::ostream& operator<<(std::ostream& out, Code code)
     return out << code.text().utf8();
 }
 
+std::string_view programTitle(CodeSet set)
+{
+    return set == CodeSet::distinctDigits ? "Quaddig" : "Quaddig2";
+}
+
 std::span<const Code> codesOf(CodeSet set)
 {
     static const std::vector<Code> distinctDigitCodes = walkCodeSet(CodeSet::distinctDigits);

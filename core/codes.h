@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <ostream>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace quaddig {
@@ -40,6 +41,10 @@ private:
 
 std::ostream& operator<<(std::ostream& out, Code code);
 
+// An ASCII digit, "0" to "9": what a code's text and every number of the programs' texts are
+// written with.
+constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
 // codeText: 7 gives "0007", 4821 gives "4821".
 inline ShortText codeText(int codeNumber) { return Code(codeNumber).text(); }
 
@@ -47,6 +52,10 @@ enum class CodeSet {
     distinctDigits, // four pairwise different digits: 5040 codes
     anyDigits,      // all 10000 codes
 };
+
+// The title of the program that plays the codes of `set`, "Quaddig" or "Quaddig2": its window's,
+// and the name that its game files and today's code give it. A whole C string: data() ends it.
+std::string_view programTitle(CodeSet set);
 
 // The codes of a set in the order of its walk (d1 outermost, d4 innermost), which is ascending.
 std::span<const Code> codesOf(CodeSet set);

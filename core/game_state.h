@@ -10,14 +10,18 @@ namespace quaddig {
 
 class GuessPicker;
 
+// The secret of a game until the user gives one, and the entry field's text while only the user
+// knows the secret: no code scores anything against it.
+inline constexpr std::u32string_view placeholderSecret = U"XXXX";
+
 // Everything a game keeps between two events of the window.
 struct GameState {
     explicit GameState(int listCapacity) : candidateList(listCapacity), survivorList(listCapacity) {}
 
     Code guess;
     // What guesses are scored against: any text of up to four characters the user typed, or
-    // "XXXX" while the program does not know the secret.
-    ShortText secret{U"XXXX"};
+    // placeholderSecret while the program does not know the secret.
+    ShortText secret{placeholderSecret};
     int respBulls = 0;
     int respCows = 0;
     int scoreBulls = 0;

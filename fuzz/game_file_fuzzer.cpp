@@ -1,6 +1,7 @@
 // libFuzzer's entry: any bytes as a game file and as the log of a game of either program, and the
 // same bytes as a record to write and read back.
 #include "core/pending_note.h"
+#include "core/responses.h"
 #include "core/utf8.h"
 #include "display/canvas.h"
 #include "distinct_digits/distinct_digit_game.h"
@@ -164,9 +165,6 @@ void checkLogReading(std::string_view text)
             fail("an accepted log that plays again to another log", text);
     }
 }
-
-constexpr Response possibleAnswers[] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {1, 2},
-                                        {1, 3}, {2, 0}, {2, 1}, {2, 2}, {3, 0}, {0, 4}};
 
 // A note of answers as long as the game keeps, or none.
 std::string noteFrom(FuzzedDataProvider& bytes)

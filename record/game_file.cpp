@@ -18,9 +18,9 @@ constexpr std::string_view formatPrefix = "quaddig-game ";
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr const char* carriageReturn = "a carriage return within the line (a line ends with a line feed)";
 
-constexpr GameFileProgram knownPrograms[] = {
-    {"Quaddig", CodeSet::distinctDigits},
-    {"Quaddig2", CodeSet::anyDigits},
+const GameFileProgram knownPrograms[] = {
+    {programTitle(CodeSet::distinctDigits), CodeSet::distinctDigits},
+    {programTitle(CodeSet::anyDigits), CodeSet::anyDigits},
 };
 
 struct KeyForm {
@@ -52,11 +52,6 @@ bool isKnownKey(std::string_view key)
 bool isMoveKey(std::string_view key)
 {
     return key == "answer" || key == "victory" || key == "random" || key == "toggle";
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
 }
 
 std::string codeDigits(Code code)
@@ -371,7 +366,7 @@ private:
     {
         const std::u32string characters = quotedCharacters(value, "the note", pendingNoteLimit);
         const bool plain = std::all_of(characters.begin(), characters.end(),
-                                       [](char32_t c) { return c == U' ' || c == U':' || (c >= U'0' && c <= U'9'); });
+                                       [](char32_t c) { return c == U' ' || c == U':' || (c < 0x80 && isDigit(char(c))); });
         if (!plain)
             refuseHere("the note holds only digits, colons and spaces");
         if (characters.empty())

@@ -36,7 +36,7 @@ struct GameMove {
 struct GameRecord {
     // What the guesses were scored against when the game started, and whether the secret was only
     // in the player's head.
-    ShortText secret{U"XXXX"};
+    ShortText secret{placeholderSecret};
     bool customMode = false;
     std::vector<GameMove> moves;
     Code openGuess;

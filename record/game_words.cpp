@@ -5,14 +5,6 @@
 #include <algorithm>
 
 namespace quaddig {
-namespace {
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-} // namespace
 
 WordReading<Code> codeOfWord(std::string_view word, const GameFileProgram& program, bool isGuess)
 {

@@ -2,6 +2,8 @@
 
 #include "record/game_file.h"
 
+#include "core/responses.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -10,10 +12,6 @@
 
 // The words that a game file and a game's log both hold: guesses, codes and answers.
 namespace quaddig {
-
-// The thirteen answer buttons, in their order; four bulls is the victory, no answer.
-inline constexpr std::array<Response, 13> possibleAnswers{
-    {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 0}, {2, 1}, {2, 2}, {3, 0}, {0, 4}}};
 
 // What a word reads as, or why it cannot be read, in plain words.
 template <class Value>

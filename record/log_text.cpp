@@ -27,11 +27,6 @@ constexpr std::string_view fourBullsInTheLog = "four bulls write \"Victory!\"";
     throw GameFileError{line, std::move(what)};
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 std::string codeDigits(Code code)
 {
     return code.text().utf8();

@@ -4,7 +4,6 @@ namespace quaddig {
 namespace {
 
 // What the entry field shows in custom mode, where the secret is only in the player's head.
-constexpr char32_t placeholderSecret[] = U"XXXX";
 
 } // namespace
 

@@ -128,7 +128,7 @@ private:
     Game game_;
     GameScreen screen_;
     MoveHistory history_;
-    ControlsState controls_{U"XXXX", false};
+    ControlsState controls_{std::u32string(placeholderSecret), false};
     StrategyKind chosenStrategy_ = StrategyKind::random;
     const GuessPicker* chosenPicker_ = nullptr;
     bool started_ = false;

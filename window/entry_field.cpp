@@ -1,5 +1,7 @@
 #include "entry_field.h"
 
+#include "core/short_text.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -14,7 +16,6 @@
 namespace quaddig {
 namespace {
 
-constexpr int entryLength = 4;
 // Qt's own text of the paste command in the field's menu, which Qt's translations give in the
 // player's language; not a text of this program's translations.
 constexpr char qtPasteText[] = "&Paste";
@@ -47,7 +48,7 @@ public:
     State validate(QString& input, int&) const override
     {
         const std::u32string characters = input.toStdU32String();
-        const bool fits = characters.size() <= std::size_t(entryLength);
+        const bool fits = characters.size() <= std::size_t(ShortText::maxLength);
         return fits && std::ranges::none_of(characters, isControlCharacter) ? Acceptable : Invalid;
     }
 };
@@ -93,7 +94,7 @@ void EntryField::pasteWhatFits(QClipboard::Mode mode)
 {
     if (isReadOnly())
         return;
-    const int room = entryLength - characterCount(text()) + characterCount(selectedText());
+    const int room = ShortText::maxLength - characterCount(text()) + characterCount(selectedText());
     const std::u32string pasted = withoutControlCharacters(QApplication::clipboard()->text(mode).toStdU32String());
     closeUndoStep();
     insert(QString::fromStdU32String(pasted.substr(0, std::size_t(std::max(room, 0)))));

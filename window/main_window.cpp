@@ -58,11 +58,9 @@ constexpr int victoryButton = 14;
 
 const QString customOffCaption = QStringLiteral("Custom off");
 const QString customOnCaption = QStringLiteral("Custom on");
-const QString placeholderSecret = QStringLiteral("XXXX");
-
 QString responseCaption(Response response)
 {
-    return QStringLiteral("Б= %1  К= %2").arg(response.bulls).arg(response.cows);
+    return QString::fromStdString(buttonCaption(response));
 }
 
 } // namespace
@@ -138,7 +136,7 @@ void MainWindow::createControls()
     connect(newGameButton_, &QPushButton::clicked, this, [this] { session_.newGame(); });
     newGameButton_->setAccessibleDescription(spoken::newGameDescription());
 
-    entryField_ = new EntryField(placeholderSecret, this);
+    entryField_ = new EntryField(QString::fromStdU32String(std::u32string(placeholderSecret)), this);
     entryField_->setObjectName(QStringLiteral("Edit1"));
     entryField_->setGeometry(scale_.toWindow(QRect(840, 67, 81, 28)));
     // Whatever changes the text but the session itself is the player's edit.

@@ -9,6 +9,7 @@
 #include "realwindow/x_session.h"
 
 #include "codebreaking/hint.h"
+#include "core/responses.h"
 #include "core/scoring.h"
 #include "display/game_log.h"
 #include "window/analysis_window.h"
@@ -334,7 +335,7 @@ private:
 
     QPushButton* responseButtonFor(Response answer) const
     {
-        const QString caption = QStringLiteral("Б= %1  К= %2").arg(answer.bulls).arg(answer.cows);
+        const QString caption = QString::fromStdString(buttonCaption(answer));
         for (int number = 1; number <= MainWindow::responseButtonCount; ++number)
             if (window_.responseButton(number)->text() == caption)
                 return window_.responseButton(number);
@@ -382,7 +383,7 @@ private:
 QImage guessMyCodePicture(const std::string& displayName)
 {
     FixedSeedRandom random(12);
-    CodeBreakingWindow window(nullptr, CodeSet::distinctDigits, QStringLiteral("Quaddig"), random);
+    CodeBreakingWindow window(nullptr, CodeSet::distinctDigits, QString::fromUtf8(programTitle(CodeSet::distinctDigits)), random);
     window.coachChoice(CoachPart::codesThatFit)->setChecked(true);
     XClient client(displayName);
     waitUntil([&] { return client.waitForWindow("Guess my code: Quaddig", std::chrono::milliseconds(20)); },

@@ -31,9 +31,9 @@ struct Program {
     const GameRules& (*rules)();
 };
 
-constexpr Program programs[] = {
-    {"kodfeld", "Quaddig", distinctDigitRules},
-    {"kodfeld2", "Quaddig2", repeatedDigitRules},
+const Program programs[] = {
+    {"kodfeld", programTitle(CodeSet::distinctDigits).data(), distinctDigitRules},
+    {"kodfeld2", programTitle(CodeSet::anyDigits).data(), repeatedDigitRules},
 };
 
 constexpr QSize chartSize{1100, 420};
