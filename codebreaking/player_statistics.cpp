@@ -2,9 +2,10 @@
 
 #include "iso_date.h"
 
+#include "record/text_lines.h"
+
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <set>
 #include <vector>
 
@@ -35,16 +36,11 @@ std::vector<std::string_view> wordsOf(std::string_view line)
     return words;
 }
 
-// A whole number from 1 to `most`, written as the writer writes it: digits alone, no leading 0.
+// A whole number from 1 to `most`, written as the writer writes it.
 std::optional<long> countIn(std::string_view word, long most)
 {
-    long value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (word.empty() || word.front() == '0' || error != std::errc() || end != word.data() + word.size())
-        return std::nullopt;
-    if (value < 1 || value > most)
-        return std::nullopt;
-    return value;
+    const std::optional<long> value = plainNumber(word, most);
+    return value && *value >= 1 ? value : std::nullopt;
 }
 
 constexpr std::array<std::pair<DailyResult::Outcome, std::string_view>, 3> outcomeNames{{
@@ -63,7 +59,22 @@ std::string_view nameOf(DailyResult::Outcome outcome)
 
 class StatisticsReader {
 public:
-    std::optional<std::string> read(std::string_view line)
+    // Why `line` keeps the text from being the statistics' text form; none when it reads.
+    std::optional<std::string> read(const NumberedLine& line)
+    {
+        if (line.text.find('\r') != std::string_view::npos)
+            return "a carriage return (a line ends with a line feed alone)";
+        if (line.number == 1)
+            return formatRefused(line.text);
+        if (line.text.empty())
+            return "a blank line";
+        return readEntry(line.text);
+    }
+
+    const PlayerStatistics& statistics() const { return statistics_; }
+
+private:
+    std::optional<std::string> readEntry(std::string_view line)
     {
         const std::vector<std::string_view> words = wordsOf(line);
         const std::string_view key = words.front();
@@ -79,9 +90,6 @@ public:
         return key == "found" ? found(words[1], words[2]) : counted(key, words[1]);
     }
 
-    const PlayerStatistics& statistics() const { return statistics_; }
-
-private:
     std::optional<std::string> found(std::string_view guesses, std::string_view games)
     {
         const std::optional<long> guessCount = countIn(guesses, maxGuessesOnRecord);
@@ -210,11 +218,6 @@ std::optional<int> PlayerStatistics::bestGuesses() const
     return gamesByGuesses_.empty() ? std::nullopt : std::optional(gamesByGuesses_.begin()->first);
 }
 
-std::string StatisticsFileError::text() const
-{
-    return "line " + std::to_string(line) + ": " + what;
-}
-
 std::string writePlayerStatistics(const PlayerStatistics& statistics)
 {
     std::string text = std::string(formatLine) + '\n';
@@ -233,24 +236,12 @@ std::string writePlayerStatistics(const PlayerStatistics& statistics)
 StatisticsReading readPlayerStatistics(std::string_view text)
 {
     StatisticsReader reader;
-    int number = 0;
-    while (!text.empty() || number == 0) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
-        ++number;
-        if (line.find('\r') != std::string_view::npos)
-            return StatisticsFileError{number, "a carriage return (a line ends with a line feed alone)"};
-        if (number == 1) {
-            if (const std::optional<std::string> wrong = formatRefused(line))
-                return StatisticsFileError{1, *wrong};
-            continue;
-        }
-        if (line.empty())
-            return StatisticsFileError{number, "a blank line"};
-        if (const std::optional<std::string> wrong = reader.read(line))
-            return StatisticsFileError{number, *wrong};
-    }
+    TextLines lines(text);
+    // An empty text is one blank line, which names no format.
+    for (std::optional<NumberedLine> line = lines.nextAsWritten().value_or(NumberedLine{1, {}}); line;
+         line = lines.nextAsWritten())
+        if (const std::optional<std::string> wrong = reader.read(*line))
+            return StatisticsFileError{line->number, *wrong};
     return reader.statistics();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record/text_lines.h"
+
 #include <chrono>
 #include <map>
 #include <optional>
@@ -75,16 +77,9 @@ private:
 inline constexpr int maxGuessesOnRecord = 1'000'000;
 inline constexpr long maxGamesOnALine = 1'000'000'000;
 
-// Why a text is not the statistics' text form: its line (from 1) and what is wrong there.
-struct StatisticsFileError {
-    int line = 0;
-    std::string what;
-
-    // "line 3: unknown entry "lost 2""
-    std::string text() const;
-
-    bool operator==(const StatisticsFileError&) const = default;
-};
+// Why a text is not the statistics' text form: its line (from 1) and what is wrong there;
+// "line 3: unknown entry "lost 2"".
+using StatisticsFileError = TextError;
 
 using StatisticsReading = std::variant<PlayerStatistics, StatisticsFileError>;
 

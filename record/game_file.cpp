@@ -13,9 +13,8 @@
 namespace quaddig {
 namespace {
 
-constexpr std::string_view formatLine = "quaddig-game 1";
-constexpr std::string_view formatPrefix = "quaddig-game ";
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+const std::string formatLine = std::string(gameFileFormatName) + " 1";
+const std::string formatPrefix = std::string(gameFileFormatName) + ' ';
 constexpr const char* carriageReturn = "a carriage return within the line (a line ends with a line feed)";
 
 const GameFileProgram knownPrograms[] = {
@@ -70,15 +69,14 @@ void checkFormatLine(const NumberedLine& line)
     const std::string_view text = line.text;
     if (text == formatLine)
         return;
-    if (text.starts_with(std::string(formatLine) + '\r'))
+    if (text.starts_with(formatLine + '\r'))
         refuse(line.number, carriageReturn);
     if (text.starts_with(byteOrderMark))
         refuse(line.number, "a byte order mark before \"quaddig-game 1\"");
     if (text.starts_with(formatPrefix)) {
         const std::string_view version = text.substr(formatPrefix.size());
-        const bool isNumber = !version.empty() && version.size() <= 9 && version.front() != '0'
-            && std::all_of(version.begin(), version.end(), isDigit);
-        if (isNumber)
+        const std::optional<long> number = plainNumber(version, 999'999'999);
+        if (number && *number > 0)
             refuse(line.number, "version " + std::string(version)
                                     + " of the game file, which this program cannot read (it reads version 1)");
     }
@@ -89,10 +87,8 @@ void checkFormatLine(const NumberedLine& line)
 // else, so that any other file is called what it is), UTF-8 throughout.
 void checkWholeText(std::string_view text)
 {
-    if (text.empty())
-        refuse(0, "it is empty");
-    if (text.size() > maxGameFileBytes)
-        refuse(0, "it is larger than 1 MiB");
+    if (const std::optional<GameFileError> error = wholeTextError(text))
+        throw *error;
     const std::optional<NumberedLine> firstLine = TextLines(text).next();
     if (!firstLine)
         refuse(0, "it holds only blank lines");
@@ -417,14 +413,9 @@ std::span<const GameFileProgram> gameFilePrograms()
     return knownPrograms;
 }
 
-std::string GameFileError::text() const
-{
-    return line == 0 ? what : "line " + std::to_string(line) + ": " + what;
-}
-
 std::string writeGameFile(const GameRecord& record, const GameFileProgram& program)
 {
-    std::string text = std::string(formatLine) + '\n';
+    std::string text = formatLine + '\n';
     text += "program " + std::string(program.title) + '\n';
     text += "secret " + quotedText(record.secret.characters()) + '\n';
     text += std::string("custom-mode ") + (record.customMode ? "on" : "off") + '\n';

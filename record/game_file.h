@@ -2,6 +2,7 @@
 
 #include "core/codes.h"
 #include "record/game_record.h"
+#include "record/text_lines.h"
 
 #include <cstddef>
 #include <span>
@@ -26,20 +27,14 @@ struct GameFileProgram {
 std::span<const GameFileProgram> gameFilePrograms();
 
 // Beyond these a text is refused as too long; no game a person plays comes near them.
-inline constexpr std::size_t maxGameFileBytes = std::size_t(1) << 20;
+inline constexpr std::size_t maxGameFileBytes = maxTextBytes;
 inline constexpr int maxGameFileMoves = 50000;
 
-// Why a text is not a game file: the line it is on (from 1; 0 for the text as a whole) and what
-// is wrong, in plain words.
-struct GameFileError {
-    int line = 0;
-    std::string what;
+// Why a text is not a game file, at its line.
+using GameFileError = TextError;
 
-    // "line 4: 1123 is not a code of Quaddig (its digits must differ)"
-    std::string text() const;
-
-    bool operator==(const GameFileError&) const = default;
-};
+// What the first line of a game file begins with, before its version.
+inline constexpr std::string_view gameFileFormatName = "quaddig-game";
 
 using GameFileReading = std::variant<GameRecord, GameFileError>;
 

@@ -18,8 +18,6 @@ namespace {
 
 constexpr std::string_view victoryLine = "Victory!";
 constexpr std::string_view guessingKey = "Guessing:";
-constexpr std::string_view gameFilePrefix = "quaddig-game";
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view fourBullsInTheLog = "four bulls write \"Victory!\"";
 
 [[noreturn]] void refuse(int line, std::string what)
@@ -56,13 +54,12 @@ std::string_view takeDigits(std::string_view& rest)
     return digits;
 }
 
-// A line number or a count as the game writes it, in decimal without leading zeros; none for
-// anything else, or for more digits than any log needs.
+// A line number or a count as the game writes it; none for anything else, or for more digits
+// than any log needs.
 std::optional<int> numberOf(std::string_view digits)
 {
-    if (digits.empty() || digits.size() > 6 || (digits.size() > 1 && digits.front() == '0'))
-        return std::nullopt;
-    return std::stoi(std::string(digits));
+    const std::optional<long> number = plainNumber(digits, 999'999);
+    return number ? std::optional(int(*number)) : std::nullopt;
 }
 
 // The game writes a space after every answer of a note, and so a note without a count at its end
@@ -435,11 +432,9 @@ private:
 
 void checkWholeText(std::string_view text)
 {
-    if (text.empty())
-        refuse(0, "it is empty");
-    if (text.size() > maxGameFileBytes)
-        refuse(0, "it is larger than 1 MiB");
-    if (const std::optional<GameFileError> error = firstEncodingError(text))
+    if (std::optional<GameFileError> error = wholeTextError(text))
+        throw *error;
+    if (std::optional<GameFileError> error = firstEncodingError(text))
         throw *error;
 }
 
@@ -465,7 +460,7 @@ bool looksLikeGameFile(std::string_view text)
     std::string_view first = firstLine->text;
     if (first.starts_with(byteOrderMark))
         first.remove_prefix(byteOrderMark.size());
-    return first.starts_with(gameFilePrefix);
+    return first.starts_with(gameFileFormatName);
 }
 
 GameFileReading readPastedGame(std::string_view text, const GameFileProgram& program,

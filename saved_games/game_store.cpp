@@ -113,7 +113,7 @@ std::optional<QString> KeptGameFile::keep(const GameRecord& record) const
         return QStringLiteral("the game has more than %1 moves").arg(maxGameFileMoves);
     const std::string text = writeGameFile(record, program_);
     if (text.size() > maxGameFileBytes)
-        return QStringLiteral("the game is larger than 1 MiB");
+        return QString::fromStdString("the game is " + largerThanTheLimit());
     return replaceFileAtomically(filePath_, text);
 }
 

@@ -75,7 +75,7 @@ StatisticsLoading PlayerStatisticsStore::load() const
     if (file.error() != QFileDevice::NoError)
         return unreadable(filePath_, file.errorString());
     if (bytes.size() > maxPlayerStatisticsBytes)
-        return unreadable(filePath_, QStringLiteral("it is larger than 1 MiB"));
+        return unreadable(filePath_, QString::fromStdString("it is " + largerThanTheLimit()));
     StatisticsReading reading = readPlayerStatistics(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (auto* statistics = std::get_if<PlayerStatistics>(&reading))
         return std::move(*statistics);
@@ -118,7 +118,7 @@ std::optional<QString> PlayerStatisticsStore::change(const std::function<void(Pl
     const std::string text = writePlayerStatistics(statistics);
     // Statistics too large to be read back would take the place of some that can.
     if (qint64(text.size()) > maxPlayerStatisticsBytes)
-        return QStringLiteral("the statistics would be larger than 1 MiB");
+        return QString::fromStdString("the statistics would be " + largerThanTheLimit());
     const StatisticsReading readBack = readPlayerStatistics(text);
     if (!std::holds_alternative<PlayerStatistics>(readBack) || std::get<PlayerStatistics>(readBack) != statistics)
         return QStringLiteral("the statistics would not read back as they are");

@@ -23,7 +23,7 @@ struct ProgramDescription;
 using StatisticsLoading = std::variant<PlayerStatistics, QString>;
 
 // No statistics file written by the program comes near this; a larger one is refused unread.
-inline constexpr qint64 maxPlayerStatisticsBytes = 1 << 20;
+inline constexpr qint64 maxPlayerStatisticsBytes = qint64(maxTextBytes);
 
 // Where the player's record of code-breaking games is kept between runs: one text file in the
 // program's own folder of the data location.
