@@ -452,6 +452,11 @@ GameFileReading readLogText(std::string_view text, const GameFileProgram& progra
     }
 }
 
+std::string guessingLine(std::string_view strategyTitle)
+{
+    return std::string(guessingKey) + ' ' + std::string(strategyTitle) + '\n';
+}
+
 bool looksLikeGameFile(std::string_view text)
 {
     const std::optional<NumberedLine> firstLine = TextLines(text).next();

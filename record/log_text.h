@@ -27,6 +27,10 @@ struct StrategyTitle {
 GameFileReading readLogText(std::string_view text, const GameFileProgram& program,
                             std::span<const StrategyTitle> strategyTitles);
 
+// The line that ends the game Copy game gives when a strategy picked its guesses, by the strategy's
+// title: "Guessing: Fewest guesses on average".
+std::string guessingLine(std::string_view strategyTitle);
+
 // Whether `text` begins as a game file: its first line that holds anything begins "quaddig-game".
 bool looksLikeGameFile(std::string_view text);
 

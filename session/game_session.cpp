@@ -1,5 +1,7 @@
 #include "game_session.h"
 
+#include <algorithm>
+
 namespace quaddig {
 namespace {
 
@@ -180,6 +182,17 @@ GameRecord GameSession::record() const
     if (gameStrategy() != StrategyKind::random)
         record.strategy = namesOf(gameStrategy()).name;
     return record;
+}
+
+std::string GameSession::gameText(std::span<const StrategyTitle> strategyTitles) const
+{
+    const std::string log = screen_.gameText();
+    const StrategyKind strategy = gameStrategy();
+    if (strategy == StrategyKind::random)
+        return log;
+    const StrategyNames& names = namesOf(strategy);
+    const auto titled = std::ranges::find(strategyTitles, names.name, &StrategyTitle::name);
+    return log + guessingLine(titled == strategyTitles.end() ? names.title : std::string_view(titled->title));
 }
 
 bool GameSession::won() const

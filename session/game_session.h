@@ -12,11 +12,13 @@
 #include "core/random.h"
 #include "diagnosis/answer_diagnosis.h"
 #include "record/game_record.h"
+#include "record/log_text.h"
 #include "strategy/strategies.h"
 #include "strategy/turn_analysis.h"
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -93,8 +95,10 @@ public:
     StrategyKind gameStrategy() const;
     // The game's record as a file keeps it: with the strategy that picks its guesses.
     GameRecord record() const;
-    // The log's lines, then "Victory!" once it has been written: what Copy game gives.
-    std::string gameText() const { return screen_.gameText(); }
+    // What Copy game gives: the log's lines, then "Victory!" once it has been written, then the
+    // strategy that picks the guesses unless it is the program's own, by its title among
+    // `strategyTitles`, else by its English title.
+    std::string gameText(std::span<const StrategyTitle> strategyTitles = {}) const;
     // Four bulls ended the game, and nothing came after them.
     bool won() const;
     // The answers leave no code in play.

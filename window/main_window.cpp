@@ -464,15 +464,13 @@ void MainWindow::paintEvent(QPaintEvent* event)
 
 void MainWindow::copyGame()
 {
-    QString text = QString::fromStdString(session_.gameText());
-    if (session_.gameStrategy() != StrategyKind::random)
-        text += QStringLiteral("Guessing: %1\n").arg(strategyTitle(session_.gameStrategy()));
+    const QString text = QString::fromStdString(session_.gameText(strategyTitlesInLanguage()));
     QApplication::clipboard()->setMimeData(gameForClipboard(text, session_.record(), program_));
 }
 
 void MainWindow::pasteGame()
 {
-    const GameOpening opening = gameOnClipboard(program_, strategyTitlesForPaste());
+    const GameOpening opening = gameOnClipboard(program_, strategyTitlesInLanguage());
     if (const auto* message = std::get_if<QString>(&opening))
         return showGameFileProblem(this, tr("Paste game"), *message);
     session_.openGame(std::get<GameRecord>(opening));

@@ -47,7 +47,7 @@ QString strategyTitle(StrategyKind kind)
     return QString::fromUtf8(namesOf(kind).title);
 }
 
-std::vector<StrategyTitle> strategyTitlesForPaste()
+std::vector<StrategyTitle> strategyTitlesInLanguage()
 {
     std::vector<StrategyTitle> titles;
     for (const StrategyNames& names : strategyNames)

@@ -15,8 +15,8 @@ namespace quaddig {
 
 // The strategy's name for the player.
 QString strategyTitle(StrategyKind kind);
-// Every strategy by its name for the player, as a pasted log may give it.
-std::vector<StrategyTitle> strategyTitlesForPaste();
+// Every strategy by its name for the player, as Copy game gives it and a pasted log may.
+std::vector<StrategyTitle> strategyTitlesInLanguage();
 
 // Adds the "Guessing" submenu to `menu`: one checkable choice per strategy, `chosen` checked.
 // Choosing one calls `choose` with it. A choice takes effect from the next game, which its tooltip

@@ -208,6 +208,20 @@ TEST_P(Session, TheChosenStrategyPlaysFromTheNextGameAndAnOpenedGameKeepsItsOwn)
     EXPECT_EQ(session.chosenStrategy(), StrategyKind::random);
 }
 
+TEST_P(Session, CopyGameNamesTheStrategyThatPicksTheGuessesUnlessItIsTheProgramsOwn)
+{
+    start();
+    const std::string log = session.gameText();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.find("Guessing"), std::string::npos);
+
+    session.chooseStrategy(StrategyKind::minimax);
+    session.newGame();
+    EXPECT_TRUE(session.gameText().ends_with("\nGuessing: Fewest guesses at worst\n")) << session.gameText();
+    const StrategyTitle titles[] = {{"mean", "В среднем"}, {"minimax", "В худшем"}};
+    EXPECT_TRUE(session.gameText(titles).ends_with("\nGuessing: В худшем\n")) << "in the player's language";
+}
+
 TEST_P(Session, KeepsTheGameAfterEveryMoveAndForgetsItOnceFourBullsEndIt)
 {
     KeeperInMemory keeper;

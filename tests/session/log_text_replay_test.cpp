@@ -38,15 +38,8 @@ struct PlainSession {
         session.start();
     }
 
-    // What Copy game puts on the clipboard as text: the log, "Victory!" once written, and the
-    // strategy that picks the guesses when it is not the program's own.
-    std::string copiedText() const
-    {
-        std::string text = session.gameText();
-        if (session.gameStrategy() != StrategyKind::random)
-            text += "Guessing: " + std::string(namesOf(session.gameStrategy()).title) + '\n';
-        return text;
-    }
+    // What Copy game puts on the clipboard as text.
+    std::string copiedText() const { return session.gameText(); }
 
     GameFileReading readBack() const { return readLogText(copiedText(), fileProgram, englishTitles()); }
 
