@@ -2,7 +2,7 @@
 // from the first picture on, before any key: both programs started as a person starts them, at 1×
 // and 2×, on a screen with room for the window and on one so small that it scrolls.
 
-#include "x_session.h"
+#include "tools/x_session/x_session.h"
 
 #include "display/palette.h"
 

@@ -2,7 +2,7 @@
 // larger than a game without fetching it. The owner here hands out its text in pieces, as owners
 // of large data do, and counts what it hands out.
 
-#include "x_session.h"
+#include "tools/x_session/x_session.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -3,7 +3,7 @@
 // that has none) are gone once the test's display is. Given no session bus at all, the program
 // starts none.
 
-#include "x_session.h"
+#include "tools/x_session/x_session.h"
 
 #include "app/session_bus.h"
 

@@ -1,7 +1,7 @@
 // Both programs as a person meets them: each in a real X11 window on a display of its own (Xvfb),
 // driven by real mouse clicks and key presses (XTest) and judged by screenshots of the window.
 
-#include "x_session.h"
+#include "tools/x_session/x_session.h"
 
 #include "core/codes.h"
 #include "core/scoring.h"

@@ -3,7 +3,7 @@
 // look at the display before Qt connects must not leave the server without clients, or the
 // server resets and refuses Qt's connection.
 
-#include "x_session.h"
+#include "tools/x_session/x_session.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // screen's pixels and its controls where the picture shows them; on a 1600 x 1200 screen it opens
 // at its own size. A scale that the player chose with QT_SCALE_FACTOR stays.
 
-#include "x_session.h"
+#include "tools/x_session/x_session.h"
 
 #include "display/palette.h"
 

@@ -2,7 +2,7 @@
 // the window even at three quarters of its size: it opens at its own size in a frame with scroll
 // bars, every control can be clicked, and the log scrolls into view.
 
-#include "x_session.h"
+#include "tools/x_session/x_session.h"
 
 #include "display/palette.h"
 

@@ -3,7 +3,7 @@
 // keyboard reaches it; the answers have keys; the windows opened beside the game hide none of it
 // nor each other.
 
-#include "x_session.h"
+#include "tools/x_session/x_session.h"
 
 #include "display/palette.h"
 

@@ -6,7 +6,7 @@
 // Usage: quaddig_screenshots <folder> [kodfeld] [kodfeld2]    (both programs if none is named)
 
 #include "app/program.h"
-#include "realwindow/x_session.h"
+#include "tools/x_session/x_session.h"
 
 #include "codebreaking/hint.h"
 #include "core/responses.h"
