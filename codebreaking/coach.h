@@ -3,12 +3,14 @@
 #include "scored_guess.h"
 
 #include "core/codes.h"
+#include "core/text_pattern.h"
 
 #include <array>
 #include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace quaddig {
 
@@ -48,9 +50,15 @@ std::span<const Code> namedFittingCodes(std::span<const Code> codesThatFit);
 // The coach's words, English unless the window gives them in the player's language; scores are
 // written as the answer buttons write them.
 struct CoachTexts {
+    static constexpr char translationContext[] = "CoachTexts";
     // The typed code, the number of the guess it contradicts, that guess, the score the typed code
     // would give it and the score it was given.
-    std::string cannotBeTheCode = "%1 cannot be the code: against guess %2 (%3) it would score %4, not %5.";
+    //: the typed code, the guess's number, the guess, two scores
+    std::string cannotBeTheCode =
+        playerText("CoachTexts", "%1 cannot be the code: against guess %2 (%3) it would score %4, not %5.");
+
+    // Each text above, for the window to give in the player's language.
+    auto all() { return std::tie(cannotBeTheCode); }
 };
 
 // Empty when `candidate` scores every guess as the code did; else why it cannot be the code, named

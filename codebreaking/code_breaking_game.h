@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace quaddig {
@@ -19,23 +20,38 @@ namespace quaddig {
 // The game's words, English unless the window gives them in the player's language. Patterns fill
 // in "%1", "%2"... (core/text_pattern.h).
 struct CodeBreakingTexts {
+    static constexpr char translationContext[] = "CodeBreakingTexts";
     // A refused guess, with what was typed as %1 and the program's title as %2.
-    std::string notFourDigits = "%1: a guess is four digits";
-    std::string nothingTyped = "Type four digits to guess";
-    std::string repeatedDigit = "%1: %2's codes have four different digits";
-    std::string gameOver = "%1: the game is over, start a new code to guess again";
+    std::string notFourDigits = playerText("CodeBreakingTexts", "%1: a guess is four digits");
+    std::string nothingTyped = playerText("CodeBreakingTexts", "Type four digits to guess");
+    //: a guess, then the program
+    std::string repeatedDigit = playerText("CodeBreakingTexts", "%1: %2's codes have four different digits");
+    std::string gameOver = playerText("CodeBreakingTexts", "%1: the game is over, start a new code to guess again");
     // A guess played before, with its number as %2.
-    std::string guessedBefore = "%1 was guess %2";
+    //: a guess, then the number of the guess it repeats
+    std::string guessedBefore = playerText("CodeBreakingTexts", "%1 was guess %2");
     // What a guess is, where it is typed.
-    std::string guessOfDistinctDigits = "four different digits";
-    std::string guessOfAnyDigits = "four digits";
+    //: what a guess is, in the empty field
+    std::string guessOfDistinctDigits = playerText("CodeBreakingTexts", "four different digits");
+    //: what a guess is, in the empty field
+    std::string guessOfAnyDigits = playerText("CodeBreakingTexts", "four digits");
     // The end of the game: "Found in 5 guesses", "Found in 6 guesses, 2 hints taken",
     // "Given up after 3 guesses: the code was 4821".
-    std::string found = "Found in %1";
-    std::string foundWithHints = "Found in %1, %2 taken";
-    std::string givenUp = "Given up after %1: the code was %2";
+    //: the guesses taken
+    std::string found = playerText("CodeBreakingTexts", "Found in %1");
+    //: the guesses, then the hints taken
+    std::string foundWithHints = playerText("CodeBreakingTexts", "Found in %1, %2 taken");
+    //: the guesses taken, then the code
+    std::string givenUp = playerText("CodeBreakingTexts", "Given up after %1: the code was %2");
     CountedPhrase guesses = englishCount("guess", "guesses");
     CountedPhrase hints = englishCount("hint", "hints");
+
+    // Each text above given by playerText, for the window to give in the player's language.
+    auto all()
+    {
+        return std::tie(notFourDigits, nothingTyped, repeatedDigit, gameOver, guessedBefore, guessOfDistinctDigits,
+                        guessOfAnyDigits, found, foundWithHints, givenUp);
+    }
 };
 
 // The code of a typed text of four digits, nothing for any other text.

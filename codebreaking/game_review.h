@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace quaddig {
@@ -54,14 +55,22 @@ std::string twoDecimals(double figure);
 
 // The closing line's words, English unless the window gives them in the player's language.
 struct ReviewTexts {
+    static constexpr char translationContext[] = "ReviewTexts";
     // The guesses taken as %1, perfect play's average as %2, and how it is known as %3.
-    std::string found = "Found in %1. Perfect play from the same first guess and answer needs %2 on average%3.";
-    std::string notFound = "%1 so far. Perfect play from the same first guess and answer needs %2 on average%3.";
-    std::string proved = " (proved)";
-    std::string estimated = " (the mean strategy's figure, not proved)";
+    //: the guesses taken, perfect play's average, how it is known
+    std::string found = playerText(
+        "ReviewTexts", "Found in %1. Perfect play from the same first guess and answer needs %2 on average%3.");
+    //: the guesses taken, perfect play's average, how it is known
+    std::string notFound = playerText(
+        "ReviewTexts", "%1 so far. Perfect play from the same first guess and answer needs %2 on average%3.");
+    std::string proved = playerText("ReviewTexts", " (proved)");
+    std::string estimated = playerText("ReviewTexts", " (the mean strategy's figure, not proved)");
     CountedPhrase guesses = englishCount("guess", "guesses");
     // A figure with two decimals, as the player's language writes it: "4.80", "4,80".
     std::function<std::string(double)> figure = twoDecimals;
+
+    // Each text above given by playerText, for the window to give in the player's language.
+    auto all() { return std::tie(found, notFound, proved, estimated); }
 };
 
 // The review of a game, one row a guess. Its work calls follow() with the game's guesses after

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace quaddig {
@@ -78,37 +79,51 @@ std::optional<FirstContradiction> firstContradiction(Code code, std::span<const 
 // them in the player's language. Patterns fill in "%1", "%2"... (core/text_pattern.h). They name
 // no key and no menu: how to change an answer is the window's to say, in its own patterns.
 struct LikelyFixesTexts {
+    static constexpr char translationContext[] = "LikelyFixesTexts";
     // "answer 3 (4821, 1:1)": the answer's number, its guess and the response it was given.
-    std::string answer = "answer %1 (%2, %3)";
+    //: the answer's number, its guess and its response
+    std::string answer = playerText("LikelyFixesTexts", "answer %1 (%2, %3)");
     // The same for an answer of which the game holds no guess.
-    std::string answerWithoutGuess = "answer %1 (%2)";
+    //: the answer's number and its response
+    std::string answerWithoutGuess = playerText("LikelyFixesTexts", "answer %1 (%2)");
     // An answer already described earlier in the sentence.
-    std::string answerAgain = "answer %1";
+    //: an answer described earlier in the sentence
+    std::string answerAgain = playerText("LikelyFixesTexts", "answer %1");
     // The first group of changes to one answer: "answer 3 (4821, 1:1) fits with 1:2 (7 codes)".
-    std::string firstFits = "%1 fits with %2";
+    //: an answer, then the responses that would let codes fit
+    std::string firstFits = playerText("LikelyFixesTexts", "%1 fits with %2");
     // Each later group: "answer 1 (4687, 1:1) with 0:1 (13 codes)".
-    std::string laterFits = "%1 with %2";
+    //: an answer, then the responses that would let codes fit
+    std::string laterFits = playerText("LikelyFixesTexts", "%1 with %2");
     // One changed response with the codes it lets fit: "1:2 (7 codes)".
-    std::string responseFitting = "%1 (%2)";
+    //: a response, then how many codes it lets fit
+    std::string responseFitting = playerText("LikelyFixesTexts", "%1 (%2)");
     // Between the items of a list, and before its last item: "a, b or c"; the groups of changes
     // to different answers end with lastGroupSeparator: "A, B, or C".
-    std::string separator = ", ";
-    std::string lastResponseSeparator = " or ";
-    std::string lastGroupSeparator = ", or ";
+    //: between the items of a list
+    std::string separator = playerText("LikelyFixesTexts", ", ");
+    //: before the last response of a list
+    std::string lastResponseSeparator = playerText("LikelyFixesTexts", " or ");
+    //: before the last answer of a list
+    std::string lastGroupSeparator = playerText("LikelyFixesTexts", ", or ");
     // The named changes and the count of the others: "…, and 23 more changes".
-    std::string andMoreChanges = "%1, and %2";
+    //: the changes named, then the count of the others
+    std::string andMoreChanges = playerText("LikelyFixesTexts", "%1, and %2");
     // One change of a pair: "answer 2 (0123, 0:1) to 0:2".
-    std::string changeTo = "%1 to %2";
+    //: an answer, then the response it would change to
+    std::string changeTo = playerText("LikelyFixesTexts", "%1 to %2");
     // The only pair, and the likeliest of several: the two changes and the codes they let fit.
-    std::string onlyPair = "two answers must change: %1 and %2 (%3)";
-    std::string likeliestPair = "two answers must change, most likely %1 and %2 (%3)";
+    std::string onlyPair = playerText("LikelyFixesTexts", "two answers must change: %1 and %2 (%3)");
+    std::string likeliestPair = playerText("LikelyFixesTexts", "two answers must change, most likely %1 and %2 (%3)");
     // The likeliest pair and the count of the others: "…; 4 more pairs would also do".
-    std::string andMorePairs = "%1; %2";
-    std::string sentence = "%1.";
+    //: the likeliest pair, then the count of the others
+    std::string andMorePairs = playerText("LikelyFixesTexts", "%1; %2");
+    //: a sentence
+    std::string sentence = playerText("LikelyFixesTexts", "%1.");
     std::string noChangeHelps = "No change of one or two answers lets a code fit: take answers back, or start a new game.";
     // The whole note, with the likely fixes as %1; then, around the note, the window's word on how
     // to change one answer or two.
-    std::string noCodeFits = "no code fits the answers. %1";
+    std::string noCodeFits = playerText("LikelyFixesTexts", "no code fits the answers. %1");
     std::string changeIt = "%1";
     std::string changeThem = "%1";
     // A response as the note writes it: "1:2", unless the window writes it as its buttons do.
@@ -124,6 +139,14 @@ struct LikelyFixesTexts {
 
     static std::string capitalizedAscii(std::string text);
     static std::string compactResponse(Response response);
+
+    // Each text above given by playerText, for the window to give in the player's language.
+    auto all()
+    {
+        return std::tie(answer, answerWithoutGuess, answerAgain, firstFits, laterFits, responseFitting, separator,
+                        lastResponseSeparator, lastGroupSeparator, andMoreChanges, changeTo, onlyPair, likeliestPair,
+                        andMorePairs, sentence, noCodeFits);
+    }
 };
 
 // The likely fixes in one sentence, empty while a code fits. At most three single changes are

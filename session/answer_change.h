@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace quaddig {
@@ -56,15 +57,20 @@ std::optional<AnswerChange> likeliestChange(const GameRecord& record, CodeSet co
 // The words of a choice's caption, English unless the window gives them in the player's language;
 // the response itself, "Б= 1  К= 2", reads alike in every language.
 struct AnswerChoiceTexts {
+    static constexpr char translationContext[] = "AnswerChoiceTexts";
     // The response's caption and how many codes would fit: "Б= 1  К= 2: 7 codes fit".
-    std::string caption = "%1: %2";
-    std::string noCodeFits = "no code fits";
+    //: an answer's caption, then how many codes would fit
+    std::string caption = playerText("AnswerChoiceTexts", "%1: %2");
+    std::string noCodeFits = playerText("AnswerChoiceTexts", "no code fits");
     CountedPhrase codesFit = [](int count) {
         return std::to_string(count) + (count == 1 ? " code fits" : " codes fit");
     };
     // The caption so far, with one more mark.
-    std::string endsContradiction = "%1, ends the contradiction";
-    std::string secretsScore = "%1, the secret's score";
+    std::string endsContradiction = playerText("AnswerChoiceTexts", "%1, ends the contradiction");
+    std::string secretsScore = playerText("AnswerChoiceTexts", "%1, the secret's score");
+
+    // Each text above but the counted one, for the window to give in the player's language.
+    auto all() { return std::tie(caption, noCodeFits, endsContradiction, secretsScore); }
 };
 
 // "Б= 1  К= 2: 7 codes fit", with what marks the choice.

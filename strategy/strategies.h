@@ -3,6 +3,7 @@
 #include "decision_tree.h"
 
 #include "core/game.h"
+#include "core/text_pattern.h"
 
 #include <array>
 #include <optional>
@@ -23,14 +24,14 @@ struct StrategyNames {
     StrategyKind kind;
     // On the command line and in the settings.
     std::string_view name;
-    // For the player.
+    // For the player, in English; the window gives it in the player's language.
     std::string_view title;
 };
 
 inline constexpr std::array<StrategyNames, 3> strategyNames{{
-    {StrategyKind::random, "random", "As the original: a random code in play"},
-    {StrategyKind::mean, "mean", "Fewest guesses on average"},
-    {StrategyKind::minimax, "minimax", "Fewest guesses at worst"},
+    {StrategyKind::random, "random", playerText("Strategies", "As the original: a random code in play")},
+    {StrategyKind::mean, "mean", playerText("Strategies", "Fewest guesses on average")},
+    {StrategyKind::minimax, "minimax", playerText("Strategies", "Fewest guesses at worst")},
 }};
 
 std::optional<StrategyKind> strategyNamed(std::string_view name);

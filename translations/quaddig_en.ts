@@ -34,7 +34,7 @@
 <context>
     <name>CodeBreakingWindow</name>
     <message numerus="yes">
-        <location filename="../window/code_breaking_texts.cpp" line="+17"/>
+        <location filename="../window/code_breaking_texts.cpp" line="+19"/>
         <source>%n guess(es)</source>
         <translation>
             <numerusform>%n guess</numerusform>
@@ -42,7 +42,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location line="+7"/>
         <source>%n hint(s)</source>
         <translation>
             <numerusform>%n hint</numerusform>
@@ -50,7 +50,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+44"/>
+        <location line="+36"/>
         <source>%Ln code(s) fit</source>
         <comment>on the board</comment>
         <translation>
@@ -59,7 +59,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../window/code_breaking_window.cpp" line="+559"/>
+        <location filename="../window/code_breaking_window.cpp" line="+561"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
             <numerusform>%Ln code fits the scores.</numerusform>
@@ -86,7 +86,7 @@
 <context>
     <name>GameTexts</name>
     <message numerus="yes">
-        <location filename="../window/game_texts.cpp" line="+49"/>
+        <location filename="../window/game_texts.cpp" line="+29"/>
         <source>%n code(s)</source>
         <comment>how many codes fit</comment>
         <translation>
@@ -111,7 +111,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+29"/>
+        <location line="+24"/>
         <source>%n code(s) fit(s)</source>
         <translation>
             <numerusform>%n code fits</numerusform>
@@ -122,7 +122,7 @@
 <context>
     <name>MainWindow</name>
     <message numerus="yes">
-        <location filename="../window/main_window.cpp" line="+399"/>
+        <location filename="../window/main_window.cpp" line="+397"/>
         <source>%1 of %2: %n answer(s)</source>
         <translation>
             <numerusform>%1 of %2: %n answer</numerusform>
@@ -130,7 +130,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+173"/>
+        <location line="+171"/>
         <source>Your last game was kept: %n answer(s).</source>
         <translation>
             <numerusform>Your last game was kept: %n answer.</numerusform>

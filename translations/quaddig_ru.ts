@@ -194,18 +194,67 @@
     </message>
 </context>
 <context>
-    <name>CodeBreakingWindow</name>
-    <message numerus="yes">
-        <location filename="../window/code_breaking_texts.cpp" line="+17"/>
-        <source>%n guess(es)</source>
-        <translation>
-            <numerusform>%n догадка</numerusform>
-            <numerusform>%n догадки</numerusform>
-            <numerusform>%n догадок</numerusform>
-        </translation>
+    <name>AnswerChoiceTexts</name>
+    <message>
+        <location filename="../session/answer_change.h" line="+63"/>
+        <source>%1: %2</source>
+        <extracomment>an answer&apos;s caption, then how many codes would fit</extracomment>
+        <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>no code fits</source>
+        <translation>не подходит ни один код</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, ends the contradiction</source>
+        <translation>%1, снимает противоречие</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, the secret&apos;s score</source>
+        <translation>%1, так отвечает загаданный код</translation>
+    </message>
+</context>
+<context>
+    <name>CellTexts</name>
+    <message>
+        <location filename="../session/board_description.h" line="+19"/>
+        <source>%1: %2</source>
+        <extracomment>a board cell: the code, then its state</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not a code of this game</source>
+        <translation>не код этой игры</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in play</source>
+        <translation>в игре</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>struck out by answer %1, %2</source>
+        <extracomment>the answer&apos;s number and its response, such as 1:2</extracomment>
+        <translation>вычеркнут ответом %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>CoachTexts</name>
+    <message>
+        <location filename="../codebreaking/coach.h" line="+58"/>
+        <source>%1 cannot be the code: against guess %2 (%3) it would score %4, not %5.</source>
+        <extracomment>the typed code, the guess&apos;s number, the guess, two scores</extracomment>
+        <translation>%1 не может быть кодом: против догадки %2 (%3) он дал бы %4, а не %5.</translation>
+    </message>
+</context>
+<context>
+    <name>CodeBreakingTexts</name>
+    <message>
+        <location filename="../codebreaking/code_breaking_game.h" line="+25"/>
         <source>%1: a guess is four digits</source>
         <translation>%1: догадка — это четыре цифры</translation>
     </message>
@@ -215,9 +264,9 @@
         <translation>Введите четыре цифры догадки</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1: %2&apos;s codes have four different digits</source>
-        <comment>a guess, then the program</comment>
+        <extracomment>a guess, then the program</extracomment>
         <translation>%1: в кодах %2 четыре разные цифры</translation>
     </message>
     <message>
@@ -226,43 +275,55 @@
         <translation>%1: игра окончена; чтобы угадывать снова, начните новый код</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>%1 was guess %2</source>
-        <comment>a guess, then the number of the guess it repeats</comment>
+        <extracomment>a guess, then the number of the guess it repeats</extracomment>
         <translation>%1 уже была догадкой %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>four different digits</source>
-        <comment>what a guess is, in the empty field</comment>
+        <extracomment>what a guess is, in the empty field</extracomment>
         <translation>четыре разные цифры</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>four digits</source>
-        <comment>what a guess is, in the empty field</comment>
+        <extracomment>what a guess is, in the empty field</extracomment>
         <translation>четыре цифры</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Found in %1</source>
-        <comment>the guesses taken</comment>
+        <extracomment>the guesses taken</extracomment>
         <translation>Код найден: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Found in %1, %2 taken</source>
-        <comment>the guesses, then the hints taken</comment>
+        <extracomment>the guesses, then the hints taken</extracomment>
         <translation>Код найден: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Given up after %1: the code was %2</source>
-        <comment>the guesses taken, then the code</comment>
+        <extracomment>the guesses taken, then the code</extracomment>
         <translation>Игра сдана (%1): код был %2</translation>
     </message>
+</context>
+<context>
+    <name>CodeBreakingWindow</name>
     <message numerus="yes">
-        <location line="+3"/>
+        <location filename="../window/code_breaking_texts.cpp" line="+19"/>
+        <source>%n guess(es)</source>
+        <translation>
+            <numerusform>%n догадка</numerusform>
+            <numerusform>%n догадки</numerusform>
+            <numerusform>%n догадок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
         <source>%n hint(s)</source>
         <translation>
             <numerusform>%n подсказка</numerusform>
@@ -271,35 +332,7 @@
         </translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 cannot be the code: against guess %2 (%3) it would score %4, not %5.</source>
-        <comment>the typed code, the guess&apos;s number, the guess, two scores</comment>
-        <translation>%1 не может быть кодом: против догадки %2 (%3) он дал бы %4, а не %5.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Found in %1. Perfect play from the same first guess and answer needs %2 on average%3.</source>
-        <comment>the guesses taken, perfect play&apos;s average, how it is known</comment>
-        <translation>Код найден: %1. Идеальной игре с той же первой догадкой и тем же ответом нужно в среднем %2%3.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 so far. Perfect play from the same first guess and answer needs %2 on average%3.</source>
-        <comment>the guesses taken, perfect play&apos;s average, how it is known</comment>
-        <translation>Пока %1. Идеальной игре с той же первой догадкой и тем же ответом нужно в среднем %2%3.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> (proved)</source>
-        <translation> (доказано)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> (the mean strategy&apos;s figure, not proved)</source>
-        <translation> (по стратегии «Меньше всего догадок в среднем», не доказано)</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+22"/>
         <source>The game before counts as given up: its code was %1.</source>
         <translation>Прошлая партия засчитана как сдача: её код был %1.</translation>
     </message>
@@ -347,13 +380,13 @@
         </translation>
     </message>
     <message>
-        <location filename="../window/code_breaking_window.cpp" line="+78"/>
-        <location line="+440"/>
+        <location filename="../window/code_breaking_window.cpp" line="+79"/>
+        <location line="+441"/>
         <source>Guess my code: %1</source>
         <translation>Угадайте мой код: %1</translation>
     </message>
     <message>
-        <location line="-330"/>
+        <location line="-331"/>
         <location line="+12"/>
         <source>No.</source>
         <translation>№</translation>
@@ -441,7 +474,7 @@
         <translation>Цифры:</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Copied</source>
         <translation>Скопировано</translation>
     </message>
@@ -532,14 +565,14 @@
         <translation>Подходящие коды после каждой догадки</translation>
     </message>
     <message>
-        <location filename="../window/code_breaking_window.cpp" line="-212"/>
+        <location filename="../window/code_breaking_window.cpp" line="-213"/>
         <source>Hint</source>
         <translation>Подсказка</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The guess that the strategy “Fewest guesses on average” makes here (H)</source>
-        <translation>Догадка, которую здесь делает стратегия «Меньше всего догадок в среднем» (H)</translation>
+        <location line="+2"/>
+        <source>The guess that the strategy “%1” makes here (H)</source>
+        <translation>Догадка, которую здесь делает стратегия «%1» (H)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -846,127 +879,12 @@
 <context>
     <name>GameTexts</name>
     <message>
-        <location filename="../window/game_texts.cpp" line="+18"/>
-        <source>%1: %2</source>
-        <comment>a board cell: the code, then its state</comment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>not a code of this game</source>
-        <translation>не код этой игры</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>in play</source>
-        <translation>в игре</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>struck out by answer %1, %2</source>
-        <comment>the answer&apos;s number and its response, such as 1:2</comment>
-        <translation>вычеркнут ответом %1, %2</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>answer %1 (%2, %3)</source>
-        <comment>the answer&apos;s number, its guess and its response</comment>
-        <translation>ответ %1 (%2, %3)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>answer %1 (%2)</source>
-        <comment>the answer&apos;s number and its response</comment>
-        <translation>ответ %1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>answer %1</source>
-        <comment>an answer described earlier in the sentence</comment>
-        <translation>ответ %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 fits with %2</source>
-        <comment>an answer, then the responses that would let codes fit</comment>
-        <translation>%1 подойдёт, если заменить его на %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 with %2</source>
-        <comment>an answer, then the responses that would let codes fit</comment>
-        <translation>%1 — на %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 (%2)</source>
-        <comment>a response, then how many codes it lets fit</comment>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>, </source>
-        <comment>between the items of a list</comment>
-        <translation>, </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> or </source>
-        <comment>before the last response of a list</comment>
-        <translation> или </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>, or </source>
-        <comment>before the last answer of a list</comment>
-        <translation> или </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1, and %2</source>
-        <comment>the changes named, then the count of the others</comment>
-        <translation>%1, и %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 to %2</source>
-        <comment>an answer, then the response it would change to</comment>
-        <translation>%1 на %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>two answers must change: %1 and %2 (%3)</source>
-        <translation>нужно изменить два ответа: %1 и %2 (%3)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>two answers must change, most likely %1 and %2 (%3)</source>
-        <translation>нужно изменить два ответа, вероятнее всего %1 и %2 (%3)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1; %2</source>
-        <comment>the likeliest pair, then the count of the others</comment>
-        <translation>%1; %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1.</source>
-        <comment>a sentence</comment>
-        <translation>%1.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../window/game_texts.cpp" line="+25"/>
         <source>No change of one or two answers lets a code fit: take answers back with Ctrl+Z, or start a New game.</source>
         <translation>Никакая замена одного или двух ответов не даёт подходящего кода: отмените ответы клавишами Ctrl+Z или начните новую игру кнопкой «New game».</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>no code fits the answers. %1</source>
-        <translation>ни один код не подходит к ответам. %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>%1 Right-click the log to change it.</source>
         <translation>%1 Чтобы изменить его, щёлкните по журналу правой кнопкой.</translation>
     </message>
@@ -976,7 +894,7 @@
         <translation>%1 Чтобы изменить их, щёлкните по журналу правой кнопкой.</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+1"/>
         <source>%n code(s)</source>
         <comment>how many codes fit</comment>
         <translation>
@@ -1019,29 +937,8 @@
         <source>%1 Press F6 to change them here, or Shift+F10 for the menu.</source>
         <translation>%1 Чтобы изменить их здесь, нажмите F6, а для меню — Shift+F10.</translation>
     </message>
-    <message>
-        <location line="+8"/>
-        <source>%1: %2</source>
-        <comment>an answer&apos;s caption, then how many codes would fit</comment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>no code fits</source>
-        <translation>не подходит ни один код</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1, ends the contradiction</source>
-        <translation>%1, снимает противоречие</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1, the secret&apos;s score</source>
-        <translation>%1, так отвечает загаданный код</translation>
-    </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+8"/>
         <source>%n code(s) fit(s)</source>
         <translation>
             <numerusform>подходит %n код</numerusform>
@@ -1074,9 +971,105 @@
     </message>
 </context>
 <context>
+    <name>LikelyFixesTexts</name>
+    <message>
+        <location filename="../diagnosis/answer_diagnosis.h" line="+85"/>
+        <source>answer %1 (%2, %3)</source>
+        <extracomment>the answer&apos;s number, its guess and its response</extracomment>
+        <translation>ответ %1 (%2, %3)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>answer %1 (%2)</source>
+        <extracomment>the answer&apos;s number and its response</extracomment>
+        <translation>ответ %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>answer %1</source>
+        <extracomment>an answer described earlier in the sentence</extracomment>
+        <translation>ответ %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 fits with %2</source>
+        <extracomment>an answer, then the responses that would let codes fit</extracomment>
+        <translation>%1 подойдёт, если заменить его на %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 with %2</source>
+        <extracomment>an answer, then the responses that would let codes fit</extracomment>
+        <translation>%1 — на %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (%2)</source>
+        <extracomment>a response, then how many codes it lets fit</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>, </source>
+        <extracomment>between the items of a list</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> or </source>
+        <extracomment>before the last response of a list</extracomment>
+        <translation> или </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, or </source>
+        <extracomment>before the last answer of a list</extracomment>
+        <translation> или </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, and %2</source>
+        <extracomment>the changes named, then the count of the others</extracomment>
+        <translation>%1, и %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 to %2</source>
+        <extracomment>an answer, then the response it would change to</extracomment>
+        <translation>%1 на %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>two answers must change: %1 and %2 (%3)</source>
+        <translation>нужно изменить два ответа: %1 и %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>two answers must change, most likely %1 and %2 (%3)</source>
+        <translation>нужно изменить два ответа, вероятнее всего %1 и %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1; %2</source>
+        <extracomment>the likeliest pair, then the count of the others</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1.</source>
+        <extracomment>a sentence</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>no code fits the answers. %1</source>
+        <translation>ни один код не подходит к ответам. %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <location filename="../window/main_window.cpp" line="+93"/>
+        <location filename="../window/main_window.cpp" line="+91"/>
         <source>No code fits: %1</source>
         <translation>Ни один код не подходит: %1</translation>
     </message>
@@ -1133,12 +1126,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+291"/>
+        <location line="+289"/>
         <source>Paste game</source>
         <translation>Вставить партию</translation>
     </message>
     <message>
-        <location line="-289"/>
+        <location line="-287"/>
         <source>Save game…</source>
         <translation>Сохранить партию…</translation>
     </message>
@@ -1149,12 +1142,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+336"/>
+        <location line="+334"/>
         <source>Resume last game</source>
         <translation>Продолжить последнюю партию</translation>
     </message>
     <message>
-        <location line="-335"/>
+        <location line="-333"/>
         <source>Analysis…</source>
         <translation>Разбор…</translation>
     </message>
@@ -1223,7 +1216,7 @@
         <translation>Ответ %1: %2, %3</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+67"/>
         <source>Save game</source>
         <translation>Сохранить партию</translation>
     </message>
@@ -1450,6 +1443,31 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
         <location line="+7"/>
         <source>The statistics could not be cleared: %1</source>
         <translation>Не удалось очистить статистику: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewTexts</name>
+    <message>
+        <location filename="../codebreaking/game_review.h" line="+61"/>
+        <source>Found in %1. Perfect play from the same first guess and answer needs %2 on average%3.</source>
+        <extracomment>the guesses taken, perfect play&apos;s average, how it is known</extracomment>
+        <translation>Код найден: %1. Идеальной игре с той же первой догадкой и тем же ответом нужно в среднем %2%3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 so far. Perfect play from the same first guess and answer needs %2 on average%3.</source>
+        <extracomment>the guesses taken, perfect play&apos;s average, how it is known</extracomment>
+        <translation>Пока %1. Идеальной игре с той же первой догадкой и тем же ответом нужно в среднем %2%3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> (proved)</source>
+        <translation> (доказано)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> (the mean strategy&apos;s figure, not proved)</source>
+        <translation> (по стратегии «Меньше всего догадок в среднем», не доказано)</translation>
     </message>
 </context>
 <context>
@@ -1682,12 +1700,12 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
         </translation>
     </message>
     <message>
-        <location filename="../window/strategy_choice.cpp" line="+30"/>
+        <location filename="../window/strategy_choice.cpp" line="+32"/>
         <source>Guessing from the next game on: %1.</source>
         <translation>Как угадывать со следующей партии: %1.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../strategy/strategies.h" line="+32"/>
         <source>As the original: a random code in play</source>
         <translation>Как в оригинале: случайный код из оставшихся</translation>
     </message>
@@ -1702,7 +1720,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
         <translation>Меньше всего догадок в худшем случае</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../window/strategy_choice.cpp" line="+24"/>
         <source>Guessing</source>
         <translation>Как угадывать</translation>
     </message>

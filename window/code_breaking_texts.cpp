@@ -1,5 +1,7 @@
 #include "code_breaking_texts.h"
 
+#include "texts_in_language.h"
+
 #include <QLocale>
 
 namespace quaddig {
@@ -19,18 +21,7 @@ CountedPhrase CodeBreakingTextsInLanguage::guesses()
 
 CodeBreakingTexts CodeBreakingTextsInLanguage::game()
 {
-    CodeBreakingTexts texts{
-        .notFourDigits = text(tr("%1: a guess is four digits")),
-        .nothingTyped = text(tr("Type four digits to guess")),
-        .repeatedDigit = text(tr("%1: %2's codes have four different digits", "a guess, then the program")),
-        .gameOver = text(tr("%1: the game is over, start a new code to guess again")),
-        .guessedBefore = text(tr("%1 was guess %2", "a guess, then the number of the guess it repeats")),
-        .guessOfDistinctDigits = text(tr("four different digits", "what a guess is, in the empty field")),
-        .guessOfAnyDigits = text(tr("four digits", "what a guess is, in the empty field")),
-        .found = text(tr("Found in %1", "the guesses taken")),
-        .foundWithHints = text(tr("Found in %1, %2 taken", "the guesses, then the hints taken")),
-        .givenUp = text(tr("Given up after %1: the code was %2", "the guesses taken, then the code")),
-    };
+    CodeBreakingTexts texts = inPlayersLanguage<CodeBreakingTexts>();
     texts.guesses = guesses();
     texts.hints = [](int count) { return text(tr("%n hint(s)", nullptr, count)); };
     return texts;
@@ -38,20 +29,12 @@ CodeBreakingTexts CodeBreakingTextsInLanguage::game()
 
 CoachTexts CodeBreakingTextsInLanguage::coach()
 {
-    return {.cannotBeTheCode = text(tr("%1 cannot be the code: against guess %2 (%3) it would score %4, not %5.",
-                                       "the typed code, the guess's number, the guess, two scores"))};
+    return inPlayersLanguage<CoachTexts>();
 }
 
 ReviewTexts CodeBreakingTextsInLanguage::review()
 {
-    ReviewTexts texts{
-        .found = text(tr("Found in %1. Perfect play from the same first guess and answer needs %2 on average%3.",
-                         "the guesses taken, perfect play's average, how it is known")),
-        .notFound = text(tr("%1 so far. Perfect play from the same first guess and answer needs %2 on average%3.",
-                            "the guesses taken, perfect play's average, how it is known")),
-        .proved = text(tr(" (proved)")),
-        .estimated = text(tr(" (the mean strategy's figure, not proved)")),
-    };
+    ReviewTexts texts = inPlayersLanguage<ReviewTexts>();
     texts.guesses = guesses();
     texts.figure = [](double figure) { return text(QLocale().toString(figure, 'f', 2)); };
     return texts;

@@ -7,6 +7,7 @@
 #include "help.h"
 #include "player_statistics_dialog.h"
 #include "program_icon.h"
+#include "strategy_choice.h"
 #include "window_scale.h"
 
 #include "codebreaking/iso_date.h"
@@ -308,7 +309,8 @@ QWidget* CodeBreakingWindow::createButtons()
         return button;
     };
     hintButton_ = add(tr("Hint"), [this] { session_.takeHint(); });
-    hintButton_->setToolTip(tr("The guess that the strategy “Fewest guesses on average” makes here (H)"));
+    hintButton_->setToolTip(
+        tr("The guess that the strategy “%1” makes here (H)").arg(strategyTitle(StrategyKind::mean)));
     showCodeButton_ = add(tr("Show the code"), [this] { showTheCode(); });
     newCodeButton_ = add(tr("New code"), [this] { startAnotherCode(false); });
     newCodeButton_->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText));

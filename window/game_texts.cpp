@@ -1,5 +1,7 @@
 #include "game_texts.h"
 
+#include "texts_in_language.h"
+
 #include "core/responses.h"
 
 namespace quaddig {
@@ -14,38 +16,16 @@ std::string text(const QString& translated)
 
 CellTexts GameTexts::cell()
 {
-    return {
-        .cell = text(tr("%1: %2", "a board cell: the code, then its state")),
-        .notACode = text(tr("not a code of this game")),
-        .inPlay = text(tr("in play")),
-        .struckOut = text(tr("struck out by answer %1, %2", "the answer's number and its response, such as 1:2")),
-    };
+    return inPlayersLanguage<CellTexts>();
 }
 
 LikelyFixesTexts GameTexts::likelyFixes()
 {
-    LikelyFixesTexts texts{
-        .answer = text(tr("answer %1 (%2, %3)", "the answer's number, its guess and its response")),
-        .answerWithoutGuess = text(tr("answer %1 (%2)", "the answer's number and its response")),
-        .answerAgain = text(tr("answer %1", "an answer described earlier in the sentence")),
-        .firstFits = text(tr("%1 fits with %2", "an answer, then the responses that would let codes fit")),
-        .laterFits = text(tr("%1 with %2", "an answer, then the responses that would let codes fit")),
-        .responseFitting = text(tr("%1 (%2)", "a response, then how many codes it lets fit")),
-        .separator = text(tr(", ", "between the items of a list")),
-        .lastResponseSeparator = text(tr(" or ", "before the last response of a list")),
-        .lastGroupSeparator = text(tr(", or ", "before the last answer of a list")),
-        .andMoreChanges = text(tr("%1, and %2", "the changes named, then the count of the others")),
-        .changeTo = text(tr("%1 to %2", "an answer, then the response it would change to")),
-        .onlyPair = text(tr("two answers must change: %1 and %2 (%3)")),
-        .likeliestPair = text(tr("two answers must change, most likely %1 and %2 (%3)")),
-        .andMorePairs = text(tr("%1; %2", "the likeliest pair, then the count of the others")),
-        .sentence = text(tr("%1.", "a sentence")),
-        .noChangeHelps = text(tr("No change of one or two answers lets a code fit: take answers back with Ctrl+Z, "
-                                 "or start a New game.")),
-        .noCodeFits = text(tr("no code fits the answers. %1")),
-        .changeIt = text(tr("%1 Right-click the log to change it.")),
-        .changeThem = text(tr("%1 Right-click the log to change them.")),
-    };
+    LikelyFixesTexts texts = inPlayersLanguage<LikelyFixesTexts>();
+    texts.noChangeHelps = text(tr("No change of one or two answers lets a code fit: take answers back with Ctrl+Z, "
+                                  "or start a New game."));
+    texts.changeIt = text(tr("%1 Right-click the log to change it."));
+    texts.changeThem = text(tr("%1 Right-click the log to change them."));
     texts.codes = [](int count) { return text(tr("%n code(s)", "how many codes fit", count)); };
     texts.moreChanges = [](int count) { return text(tr("%n more change(s)", nullptr, count)); };
     texts.morePairs = [](int count) { return text(tr("%n more pair(s) would also do", nullptr, count)); };
@@ -71,12 +51,7 @@ LikelyFixesTexts GameTexts::noticeFixes()
 
 AnswerChoiceTexts GameTexts::answerChoice()
 {
-    AnswerChoiceTexts texts{
-        .caption = text(tr("%1: %2", "an answer's caption, then how many codes would fit")),
-        .noCodeFits = text(tr("no code fits")),
-        .endsContradiction = text(tr("%1, ends the contradiction")),
-        .secretsScore = text(tr("%1, the secret's score")),
-    };
+    AnswerChoiceTexts texts = inPlayersLanguage<AnswerChoiceTexts>();
     texts.codesFit = [](int count) { return text(tr("%n code(s) fit(s)", nullptr, count)); };
     return texts;
 }

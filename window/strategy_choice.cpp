@@ -1,5 +1,7 @@
 #include "strategy_choice.h"
 
+#include "texts_in_language.h"
+
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QMenu>
@@ -38,13 +40,7 @@ void sayChoiceWaitsForNextGame(QPoint place, StrategyKind kind)
 // The titles of the strategies as a player reads them, in the player's language.
 QString strategyTitle(StrategyKind kind)
 {
-    switch (kind) {
-    case StrategyKind::random:
-        return QCoreApplication::translate("Strategies", "As the original: a random code in play");
-    case StrategyKind::mean: return QCoreApplication::translate("Strategies", "Fewest guesses on average");
-    case StrategyKind::minimax: return QCoreApplication::translate("Strategies", "Fewest guesses at worst");
-    }
-    return QString::fromUtf8(namesOf(kind).title);
+    return QString::fromStdString(inPlayersLanguage("Strategies", std::string(namesOf(kind).title)));
 }
 
 std::vector<StrategyTitle> strategyTitlesInLanguage()
