@@ -40,7 +40,8 @@ constexpr bool coachPartOnAtFirst(CoachPart part)
     return part == CoachPart::cannotBeTheCode || part == CoachPart::hints || part == CoachPart::digitNotes;
 }
 
-// The most codes that fit that the coach names; above it, only their number is told.
+// The most codes that fit that the coach names in its line below the guess; above it, only their
+// number is told. The analysis window names more (strategy/turn_analysis.h).
 inline constexpr std::size_t namedFittingCodesLimit = 20;
 
 // The codes that fit, as the coach names them: all of them once they are namedFittingCodesLimit or

@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "strategy/guess_figures.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <vector>
@@ -19,6 +20,11 @@ struct TurnAnalysis {
     std::vector<GuessFigures> bestForMean;
     std::vector<GuessFigures> bestForMinimax;
 };
+
+// The most codes in play that the analysis names; above it, only their number is told. A limit of
+// its own beside the coach's (codebreaking/coach.h): the analysis window has room for a paragraph
+// of codes, the coach for a line below the guess.
+inline constexpr std::size_t namedCodesInPlayLimit = 100;
 
 // How many better guesses the analysis shows for each strategy.
 inline constexpr std::size_t betterGuessCount = 3;

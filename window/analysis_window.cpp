@@ -194,7 +194,7 @@ void AnalysisWindow::showWon(bool won, const QString& secret)
 void AnalysisWindow::showInPlay(const TurnAnalysis& analysis)
 {
     const int count = int(analysis.inPlay.size());
-    if (count > 0 && count <= mostCodesListed) {
+    if (count > 0 && std::size_t(count) <= namedCodesInPlayLimit) {
         QStringList codes;
         for (Code code : analysis.inPlay)
             codes << codeText(code);

@@ -26,7 +26,6 @@ class AnalysisWindow final : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(AnalysisWindow)
 
 public:
-    static constexpr int mostCodesListed = 100;
     // The window opens at this size, or as much wider as its table needs to show every column.
     static constexpr QSize openingSize{680, 600};
     static constexpr QSize minimumOpeningSize{420, 420};
