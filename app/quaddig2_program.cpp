@@ -7,7 +7,8 @@ namespace quaddig {
 
 const ProgramDescription& quaddig2Program()
 {
-    static const ProgramDescription program{programTitle(CodeSet::anyDigits).data(), repeatedDigitRules(), palette::yellow, "org.quaddig.Quaddig2"};
+    static const ProgramDescription program{programTitle(CodeSet::anyDigits).data(), repeatedDigitRules(),
+                                            palette::yellow, "org.quaddig.Quaddig2"};
     return program;
 }
 

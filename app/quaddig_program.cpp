@@ -7,7 +7,8 @@ namespace quaddig {
 
 const ProgramDescription& quaddigProgram()
 {
-    static const ProgramDescription program{programTitle(CodeSet::distinctDigits).data(), distinctDigitRules(), palette::aqua, "org.quaddig.Quaddig"};
+    static const ProgramDescription program{programTitle(CodeSet::distinctDigits).data(), distinctDigitRules(),
+                                            palette::aqua, "org.quaddig.Quaddig"};
     return program;
 }
 

@@ -296,7 +296,8 @@ void repaintFromPicture(benchmark::State& state)
 void repaintWindow(benchmark::State& state)
 {
     FixedSeedRandom random(measuredSeed);
-    const ProgramDescription program{programTitle(CodeSet::anyDigits).data(), rulesOf(Program::kodfeld2), palette::yellow};
+    const ProgramDescription program{programTitle(CodeSet::anyDigits).data(), rulesOf(Program::kodfeld2),
+                                     palette::yellow};
     MainWindow window(program, random, [] {});
     window.show();
     QApplication::processEvents();

@@ -13,10 +13,10 @@ namespace quaddig {
 // "y to x". A "%" followed by anything else stays as it is.
 std::string fillPattern(std::string_view pattern, std::initializer_list<std::string_view> values);
 
-// A text for the player, in English as the libraries without Qt give it: the text itself. The window
-// shows it in the player's language, by the translation filed under `context` (the name of the
-// struct of texts it stands in), where the translators' tools (lupdate) find it by this call. A
-// "//:" comment just before the call is the translators' note.
+// A text for the player, in English as the libraries without Qt give it: the text itself. The
+// window shows it in the player's language, by the translation filed under `context` (the name of
+// the struct of texts it stands in), where the translators' tools (lupdate) find it by this call.
+// A "//:" comment just before the call is the translators' note.
 constexpr const char* playerText(const char* context, const char* english)
 {
     static_cast<void>(context);

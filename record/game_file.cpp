@@ -361,8 +361,9 @@ private:
     std::string readNote(std::string_view value)
     {
         const std::u32string characters = quotedCharacters(value, "the note", pendingNoteLimit);
-        const bool plain = std::all_of(characters.begin(), characters.end(),
-                                       [](char32_t c) { return c == U' ' || c == U':' || (c < 0x80 && isDigit(char(c))); });
+        const bool plain = std::all_of(characters.begin(), characters.end(), [](char32_t c) {
+            return c == U' ' || c == U':' || (c < 0x80 && isDigit(char(c)));
+        });
         if (!plain)
             refuseHere("the note holds only digits, colons and spaces");
         if (characters.empty())

@@ -21,9 +21,9 @@ struct StrategyTitle {
 //
 // The log leaves out what it never shows. An answer outside custom mode is the one that leaves
 // the count on the next line, the guess's own score first. The secret is the lowest code that
-// gets every score shown; it is "XXXX", a game's secret until one is given, when the log shows no
-// score, or shows 0:0 alone and no code gets that. A victory belongs to the last guess, and a
-// strategy of a title not among `strategyTitles` is left out.
+// gets every score shown; it is placeholderSecret, a game's secret until one is given, when the
+// log shows no score, or shows 0:0 alone and no code gets that. A victory belongs to the last
+// guess, and a strategy of a title not among `strategyTitles` is left out.
 GameFileReading readLogText(std::string_view text, const GameFileProgram& program,
                             std::span<const StrategyTitle> strategyTitles);
 

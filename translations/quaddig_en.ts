@@ -4,7 +4,7 @@
 <context>
     <name>AccessibleBoard</name>
     <message numerus="yes">
-        <location filename="../window/accessibility.cpp" line="+250"/>
+        <location filename="../window/accessibility.cpp" line="+252"/>
         <source>%n code(s) in play</source>
         <translation>
             <numerusform>%n code in play</numerusform>
@@ -176,7 +176,7 @@
 <context>
     <name>Spoken</name>
     <message numerus="yes">
-        <location filename="../window/accessibility.cpp" line="-225"/>
+        <location filename="../window/accessibility.cpp" line="-226"/>
         <source>%n bull(s)</source>
         <translation>
             <numerusform>%n bull</numerusform>

@@ -4,7 +4,7 @@
 <context>
     <name>AccessibleBoard</name>
     <message>
-        <location filename="../window/accessibility.cpp" line="+238"/>
+        <location filename="../window/accessibility.cpp" line="+240"/>
         <source>Board and log</source>
         <translation>Поле и журнал</translation>
     </message>
@@ -245,7 +245,7 @@
 <context>
     <name>CoachTexts</name>
     <message>
-        <location filename="../codebreaking/coach.h" line="+58"/>
+        <location filename="../codebreaking/coach.h" line="+59"/>
         <source>%1 cannot be the code: against guess %2 (%3) it would score %4, not %5.</source>
         <extracomment>the typed code, the guess&apos;s number, the guess, two scores</extracomment>
         <translation>%1 не может быть кодом: против догадки %2 (%3) он дал бы %4, а не %5.</translation>
@@ -1473,7 +1473,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
 <context>
     <name>Spoken</name>
     <message numerus="yes">
-        <location filename="../window/accessibility.cpp" line="-237"/>
+        <location filename="../window/accessibility.cpp" line="-238"/>
         <source>%n bull(s)</source>
         <translation>
             <numerusform>%n бык</numerusform>
@@ -1609,11 +1609,11 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
     </message>
     <message>
         <location line="+5"/>
-        <source>Up to four characters that New game scores the guesses against; XXXX while only you know the secret</source>
-        <translation>До четырёх символов, с которыми «New game» сверяет догадки; XXXX, пока загаданный код знаете только вы</translation>
+        <source>Up to four characters that New game scores the guesses against; %1 while only you know the secret</source>
+        <translation>До четырёх символов, с которыми «New game» сверяет догадки; %1, пока загаданный код знаете только вы</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Custom on: the secret is only in your head and the log shows your answers. Custom off: the log shows each guess&apos;s score against the secret</source>
         <translation>«Custom on»: загаданный код только у вас в голове, а журнал показывает ваши ответы. «Custom off»: журнал показывает счёт каждой догадки по загаданному коду</translation>
     </message>

@@ -3,6 +3,7 @@
 #include "game_texts.h"
 #include "window_scale.h"
 
+#include "core/game_state.h"
 #include "display/game_log.h"
 
 #include <QAccessibleObject>
@@ -82,7 +83,8 @@ QString entryFieldName()
 QString entryFieldDescription()
 {
     return Spoken::tr("Up to four characters that New game scores the guesses against; "
-                      "XXXX while only you know the secret");
+                      "%1 while only you know the secret")
+        .arg(QString::fromStdU32String(std::u32string(placeholderSecret)));
 }
 
 QString customToggleDescription()

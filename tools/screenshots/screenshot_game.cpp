@@ -383,7 +383,8 @@ private:
 QImage guessMyCodePicture(const std::string& displayName)
 {
     FixedSeedRandom random(12);
-    CodeBreakingWindow window(nullptr, CodeSet::distinctDigits, QString::fromUtf8(programTitle(CodeSet::distinctDigits)), random);
+    const QString title = QString::fromUtf8(programTitle(CodeSet::distinctDigits));
+    CodeBreakingWindow window(nullptr, CodeSet::distinctDigits, title, random);
     window.coachChoice(CoachPart::codesThatFit)->setChecked(true);
     XClient client(displayName);
     waitUntil([&] { return client.waitForWindow("Guess my code: Quaddig", std::chrono::milliseconds(20)); },
