@@ -1,5 +1,6 @@
 #include "quoted_text.h"
 
+#include "core/codes.h"
 #include "core/short_text.h"
 #include "core/utf8.h"
 
@@ -76,7 +77,7 @@ struct QuotedTextFault {
 // 1 to 8 upper-case hexadecimal digits with no leading zero: the one way to write a code point.
 bool isEscapeHex(std::string_view hex)
 {
-    const auto isHexDigit = [](char h) { return (h >= '0' && h <= '9') || (h >= 'A' && h <= 'F'); };
+    const auto isHexDigit = [](char h) { return isDigit(h) || (h >= 'A' && h <= 'F'); };
     return !hex.empty() && hex.size() <= 8 && (hex.front() != '0' || hex.size() == 1)
         && std::all_of(hex.begin(), hex.end(), isHexDigit);
 }
