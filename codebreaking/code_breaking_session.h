@@ -13,24 +13,33 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace quaddig {
 
 // The session's words, English unless the window gives them in the player's language.
 struct CodeBreakingSessionTexts {
+    static constexpr char translationContext[] = "CodeBreakingSessionTexts";
     CodeBreakingTexts game;
     CoachTexts coach;
     // Why the game that ended could not be recorded, as %1.
-    std::string notInStatistics = "This game is not in your statistics: %1";
+    std::string notInStatistics = playerText("CodeBreakingSessionTexts", "This game is not in your statistics: %1");
     // A game left for another once a guess was made, with its code as %1.
-    std::string leftGivenUp = "The game before counts as given up: its code was %1.";
+    std::string leftGivenUp =
+        playerText("CodeBreakingSessionTexts", "The game before counts as given up: its code was %1.");
     // The end of a game of today's code played again.
-    std::string practiceNotCounted = "Practice: today's code counts once a day, on its first game.";
+    std::string practiceNotCounted =
+        playerText("CodeBreakingSessionTexts", "Practice: today's code counts once a day, on its first game.");
     // The end of a game in which the coach named the code.
-    std::string coachNamedCode = "The coach named the code: the game counts as helped, as with a hint.";
+    std::string coachNamedCode =
+        playerText("CodeBreakingSessionTexts", "The coach named the code: the game counts as helped, as with a hint.");
     // Why the game kept from the last run could not be brought back, as %1.
-    std::string keptGameLost = "The game kept from the last time could not be brought back: %1";
+    std::string keptGameLost =
+        playerText("CodeBreakingSessionTexts", "The game kept from the last time could not be brought back: %1");
+
+    // Each text of its own, for the window to give in the player's language.
+    auto all() { return std::tie(notInStatistics, leftGivenUp, practiceNotCounted, coachNamedCode, keptGameLost); }
 };
 
 // Guess my code in progress, between the game below and the window above: the game, the coach's

@@ -50,7 +50,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+36"/>
+        <location line="+33"/>
         <source>%Ln code(s) fit</source>
         <comment>on the board</comment>
         <translation>

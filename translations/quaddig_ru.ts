@@ -252,6 +252,34 @@
     </message>
 </context>
 <context>
+    <name>CodeBreakingSessionTexts</name>
+    <message>
+        <location filename="../codebreaking/code_breaking_session.h" line="+27"/>
+        <source>This game is not in your statistics: %1</source>
+        <translation>Эта партия не попала в вашу статистику: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game before counts as given up: its code was %1.</source>
+        <translation>Прошлая партия засчитана как сдача: её код был %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Practice: today&apos;s code counts once a day, on its first game.</source>
+        <translation>Тренировка: код дня засчитывается раз в день, по первой партии.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The coach named the code: the game counts as helped, as with a hint.</source>
+        <translation>Тренер назвал код: партия засчитана как сыгранная с помощью, как с подсказкой.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The game kept from the last time could not be brought back: %1</source>
+        <translation>Партию, сохранённую в прошлый раз, не удалось вернуть: %1</translation>
+    </message>
+</context>
+<context>
     <name>CodeBreakingTexts</name>
     <message>
         <location filename="../codebreaking/code_breaking_game.h" line="+25"/>
@@ -332,27 +360,7 @@
         </translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>The game before counts as given up: its code was %1.</source>
-        <translation>Прошлая партия засчитана как сдача: её код был %1.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Practice: today&apos;s code counts once a day, on its first game.</source>
-        <translation>Тренировка: код дня засчитывается раз в день, по первой партии.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The coach named the code: the game counts as helped, as with a hint.</source>
-        <translation>Тренер назвал код: партия засчитана как сыгранная с помощью, как с подсказкой.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The game kept from the last time could not be brought back: %1</source>
-        <translation>Партию, сохранённую в прошлый раз, не удалось вернуть: %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+28"/>
         <source>%1 is not a code of this game</source>
         <comment>a code on the board</comment>
         <translation>%1 — не код этой игры</translation>
@@ -612,13 +620,8 @@
         <source>Statistics…</source>
         <translation>Статистика…</translation>
     </message>
-    <message>
-        <location filename="../window/code_breaking_texts.cpp" line="-15"/>
-        <source>This game is not in your statistics: %1</source>
-        <translation>Эта партия не попала в вашу статистику: %1</translation>
-    </message>
     <message numerus="yes">
-        <location filename="../window/code_breaking_window.cpp" line="+234"/>
+        <location line="+234"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
             <numerusform>Ответам подходит %Ln код.</numerusform>

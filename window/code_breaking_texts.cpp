@@ -42,13 +42,10 @@ ReviewTexts CodeBreakingTextsInLanguage::review()
 
 CodeBreakingSessionTexts CodeBreakingTextsInLanguage::session()
 {
-    return {.game = game(),
-            .coach = coach(),
-            .notInStatistics = text(tr("This game is not in your statistics: %1")),
-            .leftGivenUp = text(tr("The game before counts as given up: its code was %1.")),
-            .practiceNotCounted = text(tr("Practice: today's code counts once a day, on its first game.")),
-            .coachNamedCode = text(tr("The coach named the code: the game counts as helped, as with a hint.")),
-            .keptGameLost = text(tr("The game kept from the last time could not be brought back: %1"))};
+    CodeBreakingSessionTexts texts = inPlayersLanguage<CodeBreakingSessionTexts>();
+    texts.game = game();
+    texts.coach = coach();
+    return texts;
 }
 
 GuessBoardTexts CodeBreakingTextsInLanguage::board()

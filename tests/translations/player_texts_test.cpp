@@ -5,6 +5,7 @@
 #include "app/translations.h"
 #include "codebreaking/coach.h"
 #include "codebreaking/code_breaking_game.h"
+#include "codebreaking/code_breaking_session.h"
 #include "codebreaking/game_review.h"
 #include "diagnosis/answer_diagnosis.h"
 #include "session/answer_change.h"
@@ -36,8 +37,8 @@ std::vector<std::string> textsOf(Texts texts)
 template <class Texts>
 class PlayerTexts : public ::testing::Test {};
 
-using TextsOfTheLibraries =
-    ::testing::Types<CellTexts, AnswerChoiceTexts, LikelyFixesTexts, CodeBreakingTexts, CoachTexts, ReviewTexts>;
+using TextsOfTheLibraries = ::testing::Types<CellTexts, AnswerChoiceTexts, LikelyFixesTexts, CodeBreakingTexts,
+                                             CoachTexts, ReviewTexts, CodeBreakingSessionTexts>;
 TYPED_TEST_SUITE(PlayerTexts, TextsOfTheLibraries);
 
 TYPED_TEST(PlayerTexts, ShowTheirEnglishDefaultsInEnglish)
