@@ -11,7 +11,7 @@ namespace quaddig {
 class GuessPicker;
 
 // The secret of a game until the user gives one, and the entry field's text while only the user
-// knows the secret: no code scores anything against it.
+// knows the secret: every guess scores 0:0 against it.
 inline constexpr std::u32string_view placeholderSecret = U"XXXX";
 
 // Everything a game keeps between two events of the window.

@@ -3,11 +3,6 @@
 #include <algorithm>
 
 namespace quaddig {
-namespace {
-
-// What the entry field shows in custom mode, where the secret is only in the player's head.
-
-} // namespace
 
 GameSession::GameSession(const ProgramDescription& program, RandomSource& random, Canvas& canvas)
     : program_(program), game_(program.rules, random), screen_(game_, canvas), history_(screen_)

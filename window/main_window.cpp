@@ -58,6 +58,7 @@ constexpr int victoryButton = 14;
 
 const QString customOffCaption = QStringLiteral("Custom off");
 const QString customOnCaption = QStringLiteral("Custom on");
+
 QString responseCaption(Response response)
 {
     return QString::fromStdString(buttonCaption(response));
