@@ -122,7 +122,7 @@
 <context>
     <name>MainWindow</name>
     <message numerus="yes">
-        <location filename="../window/main_window.cpp" line="+397"/>
+        <location filename="../window/main_window.cpp" line="+398"/>
         <source>%1 of %2: %n answer(s)</source>
         <translation>
             <numerusform>%1 of %2: %n answer</numerusform>

@@ -1072,7 +1072,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../window/main_window.cpp" line="+91"/>
+        <location filename="../window/main_window.cpp" line="+92"/>
         <source>No code fits: %1</source>
         <translation>Ни один код не подходит: %1</translation>
     </message>
