@@ -11,23 +11,31 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace quaddig {
 
 // The board's words, English unless the window gives them in the player's language.
 struct GuessBoardTexts {
+    static constexpr char translationContext[] = "GuessBoardTexts";
     // A code as the board tells it: the code alone while the codes that fit stay hidden.
     std::string code = "%1";
     // A code that the game's codes leave out, as Quaddig's with a repeated digit.
-    std::string notACode = "%1 is not a code of this game";
+    //: a code on the board
+    std::string notACode = playerText("GuessBoardTexts", "%1 is not a code of this game");
     // A code that fits, after how many guesses.
-    std::string fits = "%1 fits the scores of %2";
+    //: a code on the board, the guesses
+    std::string fits = playerText("GuessBoardTexts", "%1 fits the scores of %2");
     // A code, the number of the guess that ruled it out, that guess and its score.
-    std::string ruledOut = "%1 was ruled out by guess %2 (%3, %4)";
+    //: a code on the board, the guess's number, the guess, its score
+    std::string ruledOut = playerText("GuessBoardTexts", "%1 was ruled out by guess %2 (%3, %4)");
     // How many codes fit after the guesses shown.
     CountedPhrase codesFit = englishCount("code fits", "codes fit");
     CountedPhrase guesses = englishCount("guess", "guesses");
+
+    // Each text above given by playerText, for the window to give in the player's language.
+    auto all() { return std::tie(notACode, fits, ruledOut); }
 };
 
 // The player's mosaic in Guess my code: every code of the game, and for each the number of the

@@ -50,7 +50,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+33"/>
+        <location line="+28"/>
         <source>%Ln code(s) fit</source>
         <comment>on the board</comment>
         <translation>

@@ -359,26 +359,8 @@
             <numerusform>%n подсказок</numerusform>
         </translation>
     </message>
-    <message>
-        <location line="+28"/>
-        <source>%1 is not a code of this game</source>
-        <comment>a code on the board</comment>
-        <translation>%1 — не код этой игры</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 fits the scores of %2</source>
-        <comment>a code on the board, the guesses</comment>
-        <translation>%1 подходит к ответам: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 was ruled out by guess %2 (%3, %4)</source>
-        <comment>a code on the board, the guess&apos;s number, the guess, its score</comment>
-        <translation>%1 исключён догадкой %2 (%3, %4)</translation>
-    </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+28"/>
         <source>%Ln code(s) fit</source>
         <comment>on the board</comment>
         <translation>
@@ -948,6 +930,27 @@
             <numerusform>подходят %n кода</numerusform>
             <numerusform>подходят %n кодов</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>GuessBoardTexts</name>
+    <message>
+        <location filename="../codebreaking/guess_board.h" line="+26"/>
+        <source>%1 is not a code of this game</source>
+        <extracomment>a code on the board</extracomment>
+        <translation>%1 — не код этой игры</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 fits the scores of %2</source>
+        <extracomment>a code on the board, the guesses</extracomment>
+        <translation>%1 подходит к ответам: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 was ruled out by guess %2 (%3, %4)</source>
+        <extracomment>a code on the board, the guess&apos;s number, the guess, its score</extracomment>
+        <translation>%1 исключён догадкой %2 (%3, %4)</translation>
     </message>
 </context>
 <context>

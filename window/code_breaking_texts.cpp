@@ -50,12 +50,7 @@ CodeBreakingSessionTexts CodeBreakingTextsInLanguage::session()
 
 GuessBoardTexts CodeBreakingTextsInLanguage::board()
 {
-    GuessBoardTexts texts{
-        .notACode = text(tr("%1 is not a code of this game", "a code on the board")),
-        .fits = text(tr("%1 fits the scores of %2", "a code on the board, the guesses")),
-        .ruledOut = text(tr("%1 was ruled out by guess %2 (%3, %4)",
-                            "a code on the board, the guess's number, the guess, its score")),
-    };
+    GuessBoardTexts texts = inPlayersLanguage<GuessBoardTexts>();
     texts.codesFit = [](int count) { return text(tr("%Ln code(s) fit", "on the board", count)); };
     texts.guesses = guesses();
     return texts;

@@ -7,6 +7,7 @@
 #include "codebreaking/code_breaking_game.h"
 #include "codebreaking/code_breaking_session.h"
 #include "codebreaking/game_review.h"
+#include "codebreaking/guess_board.h"
 #include "diagnosis/answer_diagnosis.h"
 #include "session/answer_change.h"
 #include "session/board_description.h"
@@ -38,7 +39,7 @@ template <class Texts>
 class PlayerTexts : public ::testing::Test {};
 
 using TextsOfTheLibraries = ::testing::Types<CellTexts, AnswerChoiceTexts, LikelyFixesTexts, CodeBreakingTexts,
-                                             CoachTexts, ReviewTexts, CodeBreakingSessionTexts>;
+                                             CoachTexts, ReviewTexts, CodeBreakingSessionTexts, GuessBoardTexts>;
 TYPED_TEST_SUITE(PlayerTexts, TextsOfTheLibraries);
 
 TYPED_TEST(PlayerTexts, ShowTheirEnglishDefaultsInEnglish)
