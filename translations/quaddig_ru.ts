@@ -259,7 +259,7 @@
         <translation>Эта партия не попала в вашу статистику: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The game before counts as given up: its code was %1.</source>
         <translation>Прошлая партия засчитана как сдача: её код был %1.</translation>
     </message>
