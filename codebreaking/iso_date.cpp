@@ -1,5 +1,7 @@
 #include "iso_date.h"
 
+#include "core/codes.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -7,7 +9,6 @@ namespace quaddig {
 
 std::optional<std::chrono::year_month_day> readIsoDate(std::string_view text)
 {
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     if (text.size() != 10 || text[4] != '-' || text[7] != '-')
         return std::nullopt;
     const auto number = [&](std::size_t from, std::size_t length) -> std::optional<int> {

@@ -159,7 +159,7 @@ private:
 
     std::optional<std::string> readNote(std::string_view line, std::string_view value)
     {
-        const bool shaped = value.size() > 2 && value[0] >= '0' && value[0] <= '9' && value[1] == ' ';
+        const bool shaped = value.size() > 2 && isDigit(value[0]) && value[1] == ' ';
         const std::string_view noted = shaped ? value.substr(2) : std::string_view();
         const bool known = noted == noteName(DigitNote::inCode) || noted == noteName(DigitNote::notInCode);
         if (!known)

@@ -8,7 +8,6 @@ namespace quaddig {
 
 std::optional<Code> typedCode(std::string_view typed)
 {
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     if (typed.size() != 4 || !std::ranges::all_of(typed, isDigit))
         return std::nullopt;
     int number = 0;
