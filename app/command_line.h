@@ -3,7 +3,7 @@
 #include "program.h"
 
 #include "strategy/strategies.h"
-#include "window/start_request.h"
+#include "window/game/start_request.h"
 
 #include <QStringList>
 

@@ -5,10 +5,10 @@
 #include "translations.h"
 
 #include "saved_games/game_store.h"
-#include "window/code_breaking_window.h"
-#include "window/main_window.h"
-#include "window/strategy_choice.h"
-#include "window/window_placement.h"
+#include "window/guess_my_code/code_breaking_window.h"
+#include "window/game/main_window.h"
+#include "window/shared/strategy_choice.h"
+#include "window/shared/window_placement.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/program_language.h"
+#include "window/shared/program_language.h"
 
 #include <QTranslator>
 

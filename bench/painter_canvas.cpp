@@ -1,6 +1,6 @@
 #include "painter_canvas.h"
 
-#include "window/fonts.h"
+#include "window/shared/fonts.h"
 
 #include <QFontMetrics>
 

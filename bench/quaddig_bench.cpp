@@ -16,13 +16,13 @@
 #include "display/palette.h"
 #include "strategy/partition.h"
 #include "strategy/statistics.h"
-#include "window/analysis_window.h"
+#include "window/dialogs/analysis_window.h"
 #include "codebreaking/code_breaking_game.h"
 #include "codebreaking/game_review.h"
 #include "codebreaking/hint.h"
 #include "support/scripted_random.h"
-#include "window/image_canvas.h"
-#include "window/main_window.h"
+#include "window/shared/image_canvas.h"
+#include "window/game/main_window.h"
 
 #include <QApplication>
 #include <QPainter>

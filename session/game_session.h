@@ -1,7 +1,7 @@
 #pragma once
 
-#include "answer_change.h"
-#include "board_description.h"
+#include "diagnosis/answer_change.h"
+#include "display/board_description.h"
 #include "game_keeper.h"
 #include "kept_games.h"
 #include "game_screen.h"

@@ -5,7 +5,7 @@
 #include "display/game_log.h"
 #include "session/game_screen.h"
 #include "display/palette.h"
-#include "window/image_canvas.h"
+#include "window/shared/image_canvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "app/program.h"
-#include "window/main_window.h"
+#include "window/game/main_window.h"
 
 #include "support/scripted_random.h"
 

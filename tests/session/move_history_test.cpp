@@ -1,7 +1,7 @@
 #include "session/game_session.h"
 
 #include "core/scoring.h"
-#include "session/board_description.h"
+#include "display/board_description.h"
 #include "display/palette.h"
 #include "display/raster_canvas.h"
 #include "repeated_digits/repeated_digit_game.h"

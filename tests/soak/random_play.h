@@ -2,8 +2,8 @@
 
 #include "reference_model.h"
 
-#include "window/image_canvas.h"
-#include "window/main_window.h"
+#include "window/shared/image_canvas.h"
+#include "window/game/main_window.h"
 #include "app/program.h"
 
 #include "core/random.h"

@@ -2,7 +2,7 @@
 
 #include "diagnosis/answer_diagnosis.h"
 #include "display/palette.h"
-#include "window/image_canvas.h"
+#include "window/shared/image_canvas.h"
 
 #include <QFontMetrics>
 

@@ -3,7 +3,7 @@
 #include "scripted_random.h"
 
 #include "app/program.h"
-#include "window/main_window.h"
+#include "window/game/main_window.h"
 
 #include <QColor>
 #include <QPoint>

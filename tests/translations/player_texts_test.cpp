@@ -9,12 +9,12 @@
 #include "codebreaking/game_review.h"
 #include "codebreaking/guess_board.h"
 #include "diagnosis/answer_diagnosis.h"
-#include "session/answer_change.h"
-#include "session/board_description.h"
+#include "diagnosis/answer_change.h"
+#include "display/board_description.h"
 #include "strategy/strategies.h"
-#include "window/program_language.h"
-#include "window/strategy_choice.h"
-#include "window/texts_in_language.h"
+#include "window/shared/program_language.h"
+#include "window/shared/strategy_choice.h"
+#include "window/shared/texts_in_language.h"
 
 #include <QLocale>
 #include <QTranslator>

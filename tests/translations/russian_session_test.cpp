@@ -2,11 +2,11 @@
 // with the captions, the log and the window's title as they are in every language.
 
 #include "app/program.h"
-#include "window/analysis_window.h"
-#include "window/code_breaking_window.h"
-#include "window/game_texts.h"
-#include "window/main_window.h"
-#include "window/statistics_dialog.h"
+#include "window/dialogs/analysis_window.h"
+#include "window/guess_my_code/code_breaking_window.h"
+#include "window/shared/game_texts.h"
+#include "window/game/main_window.h"
+#include "window/dialogs/statistics_dialog.h"
 #include "app/translations.h"
 
 #include "support/menu_reading.h"

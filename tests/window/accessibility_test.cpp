@@ -2,9 +2,9 @@
 // as text that follows the game.
 
 #include "app/program.h"
-#include "window/main_window.h"
+#include "window/game/main_window.h"
 
-#include "session/board_description.h"
+#include "display/board_description.h"
 #include "support/window_fixture.h"
 
 #include <QAccessible>

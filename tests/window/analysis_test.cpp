@@ -2,9 +2,9 @@
 // brought up to date by every move, read aloud, copied, and closed by Escape.
 
 #include "app/program.h"
-#include "window/analysis_window.h"
-#include "window/main_window.h"
-#include "window/strategy_choice.h"
+#include "window/dialogs/analysis_window.h"
+#include "window/game/main_window.h"
+#include "window/shared/strategy_choice.h"
 
 #include "core/scoring.h"
 #include "support/scripted_random.h"

@@ -6,9 +6,9 @@
 
 #include "app/program.h"
 #include "saved_games/code_breaking_store.h"
-#include "window/code_breaking_window.h"
-#include "window/main_window.h"
-#include "window/window_placement.h"
+#include "window/guess_my_code/code_breaking_window.h"
+#include "window/game/main_window.h"
+#include "window/shared/window_placement.h"
 
 #include <QAbstractButton>
 #include <QApplication>

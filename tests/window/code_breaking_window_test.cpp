@@ -2,7 +2,7 @@
 // the menu beside the game; its guesses, refusals and end, and the coach's parts, each on or off
 // and remembered.
 
-#include "window/code_breaking_window.h"
+#include "window/guess_my_code/code_breaking_window.h"
 
 #include "app/program.h"
 #include "codebreaking/todays_code.h"
@@ -11,9 +11,9 @@
 #include "saved_games/player_statistics_store.h"
 #include "support/code_breaking_services.h"
 #include "support/scripted_random.h"
-#include "window/code_breaking_opening.h"
-#include "window/program_icon.h"
-#include "window/strategy_chart.h"
+#include "window/guess_my_code/code_breaking_opening.h"
+#include "window/shared/program_icon.h"
+#include "window/dialogs/strategy_chart.h"
 #include "support/file_contents.h"
 #include "support/menu_reading.h"
 #include "support/window_fixture.h"

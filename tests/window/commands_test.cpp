@@ -2,8 +2,8 @@
 // game, the menu from a right-click or the keys, "How to play" and "About".
 
 #include "app/program.h"
-#include "window/help.h"
-#include "window/main_window.h"
+#include "window/dialogs/help.h"
+#include "window/game/main_window.h"
 
 #include "core/scoring.h"
 #include "diagnosis/answer_diagnosis.h"

@@ -2,17 +2,17 @@
 // its screen, clear of the board and the answers wherever the screen leaves room for that, over the
 // least of them where it does not, and never past the screen's edge.
 
-#include "window/dialog_placement.h"
+#include "window/shared/dialog_placement.h"
 
 #include "app/program.h"
 #include "display/board.h"
 #include "display/game_log.h"
-#include "window/analysis_window.h"
-#include "window/help.h"
-#include "window/image_canvas.h"
-#include "window/main_window.h"
-#include "window/statistics_dialog.h"
-#include "window/window_placement.h"
+#include "window/dialogs/analysis_window.h"
+#include "window/dialogs/help.h"
+#include "window/shared/image_canvas.h"
+#include "window/game/main_window.h"
+#include "window/dialogs/statistics_dialog.h"
+#include "window/shared/window_placement.h"
 
 #include "support/scripted_random.h"
 

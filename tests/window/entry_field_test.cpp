@@ -2,7 +2,7 @@
 // control characters and inserts what fits, characters beyond the 16-bit range count once, and the
 // field's undo history survives both.
 
-#include "window/main_window.h"
+#include "window/game/main_window.h"
 #include "app/program.h"
 
 #include "support/window_fixture.h"

@@ -2,9 +2,9 @@
 // day as the name in a folder that exists, "Open game…" starts where the last game was opened or
 // saved, a folder that the settings keep between runs.
 
-#include "saved_games/game_file_commands.h"
+#include "window/files/game_file_commands.h"
 #include "app/program.h"
-#include "window/main_window.h"
+#include "window/game/main_window.h"
 
 #include "support/file_contents.h"
 #include "support/window_fixture.h"

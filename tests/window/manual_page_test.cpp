@@ -2,7 +2,7 @@
 // command of the window answers to.
 
 #include "app/program.h"
-#include "window/main_window.h"
+#include "window/game/main_window.h"
 
 #include "support/scripted_random.h"
 

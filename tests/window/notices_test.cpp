@@ -3,7 +3,7 @@
 // And the standard keys and the answers' tooltips.
 
 #include "app/program.h"
-#include "window/main_window.h"
+#include "window/game/main_window.h"
 
 #include "core/responses.h"
 #include "saved_games/game_store.h"

@@ -2,7 +2,7 @@
 // restart, a file that cannot be read kept rather than lost, and the dialog that shows them, with
 // "Clear statistics" asking first.
 
-#include "window/player_statistics_dialog.h"
+#include "window/guess_my_code/player_statistics_dialog.h"
 
 #include "app/program.h"
 #include "support/file_contents.h"

@@ -2,9 +2,9 @@
 // files that leave the game in progress as it was.
 
 #include "app/program.h"
-#include "saved_games/game_file_commands.h"
-#include "window/notice.h"
-#include "window/main_window.h"
+#include "window/files/game_file_commands.h"
+#include "window/game/notice.h"
+#include "window/game/main_window.h"
 
 #include "support/file_contents.h"
 #include "support/full_disk.h"

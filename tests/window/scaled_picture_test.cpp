@@ -2,8 +2,8 @@
 // (QT_SCALE_FACTOR=2, set by main below); the canvas tests choose their own.
 
 #include "app/program.h"
-#include "window/image_canvas.h"
-#include "window/main_window.h"
+#include "window/shared/image_canvas.h"
+#include "window/game/main_window.h"
 
 #include "display/board.h"
 #include "session/game_screen.h"

@@ -3,9 +3,9 @@
 // name it, and the statistics of every secret.
 
 #include "app/program.h"
-#include "window/main_window.h"
-#include "window/statistics_dialog.h"
-#include "window/strategy_choice.h"
+#include "window/game/main_window.h"
+#include "window/dialogs/statistics_dialog.h"
+#include "window/shared/strategy_choice.h"
 
 #include "strategy/statistics.h"
 

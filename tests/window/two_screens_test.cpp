@@ -2,7 +2,7 @@
 // two screens: "low" at one device pixel per pixel, "high" at two).
 
 #include "app/program.h"
-#include "window/main_window.h"
+#include "window/game/main_window.h"
 
 #include "support/scripted_random.h"
 

@@ -3,8 +3,8 @@
 // window manager may make smaller or larger, with the same controls, focus and Escape rule.
 
 #include "app/program.h"
-#include "window/main_window.h"
-#include "window/window_placement.h"
+#include "window/game/main_window.h"
+#include "window/shared/window_placement.h"
 
 #include "support/window_fixture.h"
 

@@ -2,8 +2,8 @@
 // and the window at three quarters and at 0.81 of its size, controls, picture and tooltips alike.
 
 #include "app/program.h"
-#include "window/main_window.h"
-#include "window/window_scale.h"
+#include "window/game/main_window.h"
+#include "window/shared/window_scale.h"
 
 #include "display/board.h"
 #include "display/palette.h"

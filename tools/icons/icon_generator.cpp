@@ -4,7 +4,7 @@
 // <theme-folder>/scalable/apps/<desktop-id>.svg.
 
 #include "app/program.h"
-#include "window/program_icon.h"
+#include "window/shared/program_icon.h"
 
 #include <QDir>
 #include <QFile>

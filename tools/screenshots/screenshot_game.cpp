@@ -12,9 +12,9 @@
 #include "core/responses.h"
 #include "core/scoring.h"
 #include "display/game_log.h"
-#include "window/analysis_window.h"
-#include "window/code_breaking_window.h"
-#include "window/main_window.h"
+#include "window/dialogs/analysis_window.h"
+#include "window/guess_my_code/code_breaking_window.h"
+#include "window/game/main_window.h"
 #include "app/translations.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 // then its histogram. With a file name, it also draws the histograms into that picture
 // (docs/strategies.png): a chart for each program, its three strategies' bars side by side.
 
-#include "window/strategy_chart.h"
+#include "window/dialogs/strategy_chart.h"
 
 #include "repeated_digits/repeated_digit_game.h"
 #include "distinct_digits/distinct_digit_game.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game_store.h"
+#include "saved_games/game_store.h"
 
 #include "record/log_text.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "accessibility.h"
-#include "image_canvas.h"
+#include "window/shared/accessibility.h"
+#include "window/shared/image_canvas.h"
 #include "notice.h"
 #include "start_request.h"
-#include "window_scale.h"
+#include "window/shared/window_scale.h"
 
 #include "session/answer_keys.h"
 #include "session/game_session.h"

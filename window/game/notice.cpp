@@ -1,6 +1,6 @@
 #include "notice.h"
 
-#include "dialog_placement.h"
+#include "window/shared/dialog_placement.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "session/answer_change.h"
-#include "session/board_description.h"
+#include "diagnosis/answer_change.h"
+#include "display/board_description.h"
 #include "diagnosis/answer_diagnosis.h"
 
 #include <QCoreApplication>

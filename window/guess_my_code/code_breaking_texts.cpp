@@ -1,6 +1,6 @@
 #include "code_breaking_texts.h"
 
-#include "texts_in_language.h"
+#include "window/shared/texts_in_language.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #include "game_review_panel.h"
 
-#include "accessibility.h"
+#include "window/shared/accessibility.h"
 #include "code_breaking_texts.h"
 
 #include <QChart>

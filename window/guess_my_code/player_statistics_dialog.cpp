@@ -1,8 +1,8 @@
 #include "player_statistics_dialog.h"
 
-#include "dialog_placement.h"
-#include "strategy_chart.h"
-#include "strategy_choice.h"
+#include "window/dialogs/strategy_chart.h"
+#include "window/shared/dialog_placement.h"
+#include "window/shared/strategy_choice.h"
 
 #include "codebreaking/iso_date.h"
 #include "saved_games/player_statistics_store.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "image_canvas.h"
+#include "window/shared/image_canvas.h"
 
 #include "codebreaking/code_breaking_session.h"
 

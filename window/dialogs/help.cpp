@@ -1,8 +1,8 @@
 #include "help.h"
 
-#include "dialog_placement.h"
-#include "image_canvas.h"
-#include "program_language.h"
+#include "window/shared/dialog_placement.h"
+#include "window/shared/image_canvas.h"
+#include "window/shared/program_language.h"
 #include "version.h"
 
 #include "display/board.h"

@@ -1,6 +1,6 @@
 #include "strategy_chart.h"
 
-#include "strategy_choice.h"
+#include "window/shared/strategy_choice.h"
 
 #include <QCoreApplication>
 #include <QBarCategoryAxis>

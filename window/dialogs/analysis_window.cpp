@@ -1,6 +1,6 @@
 #include "analysis_window.h"
 
-#include "dialog_placement.h"
+#include "window/shared/dialog_placement.h"
 #include "strategy_chart.h"
 
 #include "display/count_scale.h"

@@ -1,8 +1,8 @@
 #include "statistics_dialog.h"
 
-#include "dialog_placement.h"
+#include "window/shared/dialog_placement.h"
 #include "strategy_chart.h"
-#include "strategy_choice.h"
+#include "window/shared/strategy_choice.h"
 
 #include "strategy/statistics.h"
 
