@@ -34,6 +34,7 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTableWidget>
@@ -194,13 +195,15 @@ QWidget* CodeBreakingWindow::createGuessList()
     // Room for a game of eight guesses, its header too, whatever the review beside it takes.
     guessList_->setMinimumHeight(guessList_->fontMetrics().height() * 10);
     guessList_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Its columns whole, the longest score and count too.
+    // Its columns whole, the longest score and count too, and each heading with the margins that
+    // the style draws on either side of it and the line between two headings.
     const QFontMetrics metrics = guessList_->fontMetrics();
     const QFontMetrics headerMetrics = guessList_->header()->fontMetrics();
+    const int headingMargins = 2 * guessList_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, guessList_->header()) + 1;
     int wholeWidth = 2 * guessList_->frameWidth();
     for (const QString& widest : {tr("No."), QStringLiteral("0000"), QStringLiteral("Б= 0  К= 0"), tr("Codes that fit")})
-        wholeWidth += std::max(metrics.horizontalAdvance(widest), headerMetrics.horizontalAdvance(widest))
-            + metrics.averageCharWidth();
+        wholeWidth += std::max(metrics.horizontalAdvance(widest) + metrics.averageCharWidth(),
+                               headerMetrics.horizontalAdvance(widest) + headingMargins);
     guessList_->setMinimumWidth(wholeWidth);
     guessList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Whatever takes its room, it keeps its newest row in view.
