@@ -57,15 +57,7 @@ std::optional<KeptCodeBreakingLoading> CodeBreakingStore::kept()
 
 std::optional<QString> CodeBreakingStore::keepAside() const
 {
-    const QString aside = unreadablePath();
-    const QFileInfo asideInfo(aside);
-    if ((asideInfo.exists() || asideInfo.isSymLink()) && !QFile::remove(aside))
-        return QStringLiteral("cannot remove %1").arg(QDir::toNativeSeparators(aside));
-    // rename(2), so that a folder or a pipe in the file's place moves aside as it is.
-    if (!QDir().rename(filePath_, aside))
-        return QStringLiteral("cannot rename %1 to %2")
-            .arg(QDir::toNativeSeparators(filePath_), QDir::toNativeSeparators(aside));
-    return std::nullopt;
+    return moveAside(filePath_, unreadablePath());
 }
 
 std::optional<std::string> CodeBreakingStore::keepGame(const CodeBreakingRecord& record)

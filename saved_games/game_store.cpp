@@ -94,6 +94,17 @@ std::optional<QString> replaceFileAtomically(const QString& path, const std::fun
     return std::nullopt;
 }
 
+std::optional<QString> moveAside(const QString& path, const QString& aside)
+{
+    const QFileInfo asideInfo(aside);
+    if ((asideInfo.exists() || asideInfo.isSymLink()) && !QFile::remove(aside))
+        return QStringLiteral("cannot remove %1").arg(QDir::toNativeSeparators(aside));
+    // rename(2), so that a folder or a pipe in the file's place moves aside as it is.
+    if (!QDir().rename(path, aside))
+        return QStringLiteral("cannot rename %1 to %2").arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside));
+    return std::nullopt;
+}
+
 std::optional<QString> replaceFileAtomically(const QString& path, std::string_view contents)
 {
     return replaceFileAtomically(path, [contents](QIODevice& file) {

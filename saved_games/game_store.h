@@ -38,6 +38,10 @@ GameOpening readGameFileAt(const QString& path, const GameFileProgram& program, 
 std::optional<QString> replaceFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writeContents);
 std::optional<QString> replaceFileAtomically(const QString& path, std::string_view contents);
 
+// Moves the file at `path` to `aside`, in place of one kept there before, whatever kind of file it
+// is. The reason when it could not.
+std::optional<QString> moveAside(const QString& path, const QString& aside);
+
 // The folder where a program keeps its games and statistics, such as ~/.local/share/Quaddig/.
 QString programDataFolder(const ProgramDescription& program);
 

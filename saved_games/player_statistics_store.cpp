@@ -151,15 +151,7 @@ void PlayerStatisticsStore::onChange(QObject* receiver, std::function<void()> li
 
 std::optional<QString> PlayerStatisticsStore::keepAside() const
 {
-    const QString aside = unreadablePath();
-    const QFileInfo asideInfo(aside);
-    if ((asideInfo.exists() || asideInfo.isSymLink()) && !QFile::remove(aside))
-        return QStringLiteral("cannot remove %1").arg(QDir::toNativeSeparators(aside));
-    // rename(2), so that a folder or a pipe in the file's place moves aside as it is.
-    if (!QDir().rename(filePath_, aside))
-        return QStringLiteral("cannot rename %1 to %2")
-            .arg(QDir::toNativeSeparators(filePath_), QDir::toNativeSeparators(aside));
-    return std::nullopt;
+    return moveAside(filePath_, unreadablePath());
 }
 
 std::optional<QString> PlayerStatisticsStore::remove() const
