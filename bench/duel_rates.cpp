@@ -6,6 +6,7 @@
 #include "duel/duel_session.h"
 
 #include "codebreaking/code_breaking_game.h"
+#include "display/blank_canvas.h"
 #include "distinct_digits/distinct_digit_game.h"
 #include "repeated_digits/repeated_digit_game.h"
 #include "strategy/decision_tree.h"
@@ -22,21 +23,6 @@ namespace {
 
 constexpr int duelsPlayed = 10'000;
 constexpr int practiceGames = 2000;
-
-// The duel's picture is of no interest here.
-class NoCanvas final : public Canvas {
-public:
-    void setBrush(Colour colour) override { brush_ = colour; }
-    Colour brush() const override { return brush_; }
-    void setPen(Colour) override {}
-    void setFontSize(int) override {}
-    void setBold(bool) override {}
-    void rectangle(Rect) override {}
-    void text(int, int, std::string_view) override {}
-
-private:
-    Colour brush_;
-};
 
 class NoPreferences final : public CoachPreferences {
 public:
@@ -114,7 +100,7 @@ void playDuels(benchmark::State& state, CodeSet set, DuelStrength strength, cons
                bool matchedFromPractice)
 {
     FixedSeedRandom random(2027);
-    NoCanvas canvas;
+    BlankCanvas canvas;
     NoPreferences preferences;
     FirstDay clock;
     const CodeSet codeSet = set;

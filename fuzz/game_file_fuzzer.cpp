@@ -3,7 +3,7 @@
 #include "core/pending_note.h"
 #include "core/responses.h"
 #include "core/utf8.h"
-#include "display/canvas.h"
+#include "display/blank_canvas.h"
 #include "distinct_digits/distinct_digit_game.h"
 #include "record/game_file.h"
 #include "record/log_text.h"
@@ -109,21 +109,6 @@ std::vector<StrategyTitle> strategyTitles()
         titles.push_back({std::string(names.name), std::string(names.title)});
     return titles;
 }
-
-// A canvas that draws nothing: the log's texts are in the recording that the screen keeps.
-class BlankCanvas final : public Canvas {
-public:
-    void setBrush(Colour colour) override { brush_ = colour; }
-    Colour brush() const override { return brush_; }
-    void setPen(Colour) override {}
-    void setFontSize(int) override {}
-    void setBold(bool) override {}
-    void rectangle(Rect) override {}
-    void text(int, int, std::string_view) override {}
-
-private:
-    Colour brush_;
-};
 
 // What Copy game gives for `record` played again in a new window of the program, less the line
 // that names the strategy.
