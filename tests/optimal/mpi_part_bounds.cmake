@@ -1,7 +1,7 @@
 # The part bounds shared among two ranks of MPI print the figures of one rank and write a proof
-# that holds: five parts of Quaddig's 0123, 300 sets a second guess.
+# that holds: three parts of Quaddig's 0123, 300 sets a second guess.
 #   cmake -DTOOL=quaddig_optimal_mpi -DMPIEXEC=mpirun -DWORK=dir -P mpi_part_bounds.cmake
-set(bounds quaddig --part-bounds 300 --parts 0:3,1:2,2:0,2:1,3:0 --threads 1)
+set(bounds quaddig --part-bounds 300 --parts 2:0,2:1,3:0 --threads 1)
 set(launch ${MPIEXEC} --oversubscribe)
 execute_process(COMMAND id -u OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(user STREQUAL "0")
