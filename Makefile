@@ -82,6 +82,9 @@ $(FUZZ_DIR)/CMakeCache.txt: | setup
 fuzz-build: setup $(FUZZ_DIR)/CMakeCache.txt
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 
+# The sanitizer run leaves out the proof tool's long searches (its preset's filter): they take six
+# minutes under the sanitizers and run in the normal build; the exact search they drive keeps its own
+# tests in both.
 test: setup-tests build sanitizer-build fuzz-build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
