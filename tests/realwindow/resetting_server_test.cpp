@@ -11,8 +11,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,49 +30,58 @@ const ProgramCase programCases[] = {{KODFELD_PATH, "Quaddig"}, {KODFELD2_PATH, "
 
 constexpr int startsPerProgram = 3;
 
-// What the server's audit says of its clients, line by line: each connection and each departure,
-// in the order the server saw them.
-struct ClientEvents {
-    // +1 for a client connected, -1 for one gone.
-    std::vector<int> changes;
-    // The process of each client connected, in turn.
-    std::vector<pid_t> connected;
-
-    int connectionsOf(pid_t pid) const { return int(std::count(connected.begin(), connected.end(), pid)); }
+// One line of the server's audit about a client: its number, and whether it connected (from which
+// process) or went.
+struct ClientEvent {
+    int client = 0;
+    bool connected = false;
+    pid_t pid = 0;
 };
 
-ClientEvents readAudit(const std::string& path)
+// What the server's audit says of its clients, line by line, in the order the server saw them.
+std::vector<ClientEvent> readAudit(const std::string& path)
 {
-    ClientEvents events;
+    std::vector<ClientEvent> events;
     std::ifstream audit(path);
     for (std::string line; std::getline(audit, line);) {
-        if (line.find("connected from") != std::string::npos) {
-            events.changes.push_back(+1);
-            const auto at = line.find("pid=");
-            events.connected.push_back(at == std::string::npos ? 0 : pid_t(std::stoi(line.substr(at + 4))));
-        } else if (line.find(" disconnected") != std::string::npos) {
-            events.changes.push_back(-1);
-        } else if (const auto at = line.find("last message repeated "); at != std::string::npos && !events.changes.empty()) {
+        const auto client = line.find(": client ");
+        if (client != std::string::npos) {
+            ClientEvent event;
+            event.client = std::atoi(line.c_str() + client + std::string(": client ").size());
+            event.connected = line.find("connected from") != std::string::npos;
+            if (const auto at = line.find("pid="); event.connected && at != std::string::npos)
+                event.pid = pid_t(std::atoi(line.c_str() + at + 4));
+            if (event.connected || line.find(" disconnected") != std::string::npos)
+                events.push_back(event);
+        } else if (const auto at = line.find("last message repeated "); at != std::string::npos && !events.empty()) {
             // The server writes a line said again at once only as how often it was said again.
-            std::istringstream count(line.substr(at + std::string("last message repeated ").size()));
-            int repeats = 0;
-            count >> repeats;
+            const int repeats = std::atoi(line.c_str() + at + std::string("last message repeated ").size());
             for (int repeat = 0; repeat < repeats; ++repeat)
-                events.changes.push_back(events.changes.back());
+                events.push_back(events.back());
         }
     }
     return events;
 }
 
-// Whether the server was ever left without a client after the first connected: each time it was,
-// it reset.
-bool leftWithoutClients(const ClientEvents& events)
+int connectionsOf(const std::vector<ClientEvent>& events, pid_t pid)
 {
-    int clients = 0;
-    for (const int change : events.changes) {
-        clients += change;
-        if (clients == 0)
+    return int(std::count_if(events.begin(), events.end(),
+                             [pid](const ClientEvent& event) { return event.connected && event.pid == pid; }));
+}
+
+// Whether the server was ever left without the program's and the test's clients after the first
+// of them connected: each time it was, it reset. Clients of other processes, such as those of tests
+// run beside this one that reach for a display number just freed, are not counted.
+bool leftWithoutClients(const std::vector<ClientEvent>& events, const std::set<pid_t>& ours)
+{
+    std::set<int> connected;
+    for (const ClientEvent& event : events) {
+        if (event.connected) {
+            if (ours.count(event.pid) != 0)
+                connected.insert(event.client);
+        } else if (connected.erase(event.client) != 0 && connected.empty()) {
             return true;
+        }
     }
     return false;
 }
@@ -90,16 +100,17 @@ TEST_P(ResettingServer, TheProgramStartsAlwaysAndNeverLeavesTheServerWithoutClie
         // connection comes after the program's look at the display: until then the program is
         // alone with the server.
         const auto deadline = std::chrono::steady_clock::now() + 30s;
-        while (program.isRunning() && readAudit(auditFile).connected.size() < 2
+        while (program.isRunning() && connectionsOf(readAudit(auditFile), program.pid()) < 2
                && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(10ms);
         ASSERT_TRUE(program.isRunning()) << "the program ended as it started; its output above tells why";
         XClient client(display.name());
         EXPECT_TRUE(client.waitForWindow(GetParam().caption, 60s)) << "no window captioned " << GetParam().caption;
         EXPECT_TRUE(program.isRunning());
-        const ClientEvents events = readAudit(auditFile);
-        EXPECT_GE(events.connectionsOf(getpid()), 1);
-        EXPECT_FALSE(leftWithoutClients(events)) << "the program left the server without clients as it started";
+        const std::vector<ClientEvent> events = readAudit(auditFile);
+        EXPECT_GE(connectionsOf(events, getpid()), 1);
+        EXPECT_FALSE(leftWithoutClients(events, {program.pid(), getpid()}))
+            << "the program left the server without clients as it started";
     }
 }
 

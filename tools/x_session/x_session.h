@@ -29,6 +29,7 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool isRunning();
+    pid_t pid() const { return pid_; }
     // What a crash or `kill -9` does: the process ends at once, running nothing of its own.
     void killAtOnce();
     // The wait status once the process has ended, or nothing if it still runs after `timeout`.
