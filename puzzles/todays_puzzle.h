@@ -34,6 +34,8 @@ std::uint32_t randomPuzzleNumber(RandomSource& random);
 struct PuzzleResult {
     int tries = 0;
     bool solved = false;
+
+    bool operator==(const PuzzleResult&) const = default;
 };
 
 // What the player copies to share a result without giving the answer away, the same in every
