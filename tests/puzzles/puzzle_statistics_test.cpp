@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace quaddig {
+
+// A failure shows the statistics in their text form.
+void PrintTo(const PuzzleStatistics& statistics, std::ostream* out)
+{
+    *out << writePuzzleStatistics(statistics);
+}
+
 namespace {
 
 using namespace std::chrono;

@@ -6,9 +6,14 @@
 // and records games in the statistics for player_statistics_dialog_test, beside another writer:
 //   game_store_writer statistics <file> <games>  says "ready", waits for a line on its input,
 //                                   then records <games> games found in four guesses
+// and puzzles in the puzzle statistics for puzzle_statistics_store_test, beside another writer:
+//   game_store_writer puzzles <file> <puzzles>  says "ready", waits for a line on its input, then
+//                                   records today's puzzle of 2027-01-02 and <puzzles> - 1 other
+//                                   puzzles, each solved in two tries
 #include "kept_games.h"
 #include "saved_games/game_store.h"
 #include "saved_games/player_statistics_store.h"
+#include "saved_games/puzzle_statistics_store.h"
 
 #include "codebreaking/plain_play.h"
 
@@ -62,12 +67,33 @@ int recordGames(const char* file, int games)
     return 0;
 }
 
+int recordPuzzles(const char* file, int puzzles)
+{
+    PuzzleStatisticsStore store(QString::fromLocal8Bit(file));
+    say("ready");
+    char go[8];
+    if (std::fgets(go, sizeof go, stdin) == nullptr)
+        return 1;
+    const std::chrono::year_month_day january2{std::chrono::year(2027), std::chrono::January, std::chrono::day(2)};
+    for (int puzzle = 0; puzzle < puzzles; ++puzzle) {
+        const FinishedPuzzle finished{PuzzleKind::winInTwo, PuzzleGrade::medium, {2, true},
+                                      puzzle == 0 ? std::optional(january2) : std::nullopt};
+        if (const std::optional<QString> problem = store.record(finished)) {
+            std::fprintf(stderr, "%s\n", qPrintable(*problem));
+            return 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "statistics") == 0)
         return recordGames(argv[2], std::atoi(argv[3]));
+    if (argc == 4 && std::strcmp(argv[1], "puzzles") == 0)
+        return recordPuzzles(argv[2], std::atoi(argv[3]));
     if (argc != 3)
         return 2;
     const KeptGameFile store(QString::fromLocal8Bit(argv[2]), testing::keptGameProgram);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLockFile>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+// What the stores of the player's statistics share: one text file each in the program's data
+// folder, read whole, changed under a lock and written anew all or nothing.
+namespace quaddig {
+
+// Another program holds a statistics file's lock no longer than a write takes; one killed while it
+// held it leaves a lock that QLockFile finds stale.
+inline constexpr int statisticsLockWaitMs = 5000;
+
+// `text`, which may hold any character of a file, on one line of a message.
+QString oneLine(const std::string& text);
+// `path` as the player's system writes it, on one line of a message.
+QString pathInMessage(const QString& path);
+
+// Why the lock at `lockPath` could not be taken: "cannot lock …: another window is writing them".
+QString cannotLock(const QString& lockPath, QLockFile::LockError error);
+
+// The bytes of the file at `path`, none when there is none; the reason, in words, when it cannot be
+// read. Only a regular file is read, since a pipe or a device could block the program or never
+// end, and none larger than maxTextBytes.
+using FileReading = std::variant<std::optional<QByteArray>, QString>;
+FileReading readRegularFile(const QString& path);
+
+// Those who asked to be told of a change, each for as long as its receiver lives.
+class ChangeListeners {
+public:
+    void add(QObject* receiver, std::function<void()> listener)
+    {
+        listeners_.emplace_back(receiver, std::move(listener));
+    }
+    void tell();
+
+private:
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> listeners_;
+};
+
+} // namespace quaddig
