@@ -2,8 +2,6 @@
 
 #include "game_store.h"
 
-#include "record/quoted_text.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,28 +14,9 @@ namespace {
 
 const QString statisticsFileName = QStringLiteral("player-statistics.txt");
 
-// The reader quotes what it refuses, which may hold any character of the file.
-QString oneLine(const std::string& text)
-{
-    return QString::fromStdString(escapedForOneLine(text));
-}
-
 QString unreadable(const QString& path, const QString& why)
 {
-    return QStringLiteral("Cannot read the statistics from %1: %2")
-        .arg(oneLine(QDir::toNativeSeparators(path).toStdString()), why);
-}
-
-// Another program holds the lock no longer than a write takes; one killed while it held it leaves a
-// lock that QLockFile finds stale.
-constexpr int lockWaitMs = 5000;
-
-QString cannotLock(const QString& path, QLockFile::LockError error)
-{
-    const QString why = error == QLockFile::LockFailedError ? QStringLiteral("another window is writing them")
-                        : error == QLockFile::PermissionError ? QStringLiteral("permission denied")
-                                                              : QStringLiteral("the lock file cannot be written");
-    return QStringLiteral("cannot lock %1: %2").arg(oneLine(QDir::toNativeSeparators(path).toStdString()), why);
+    return QStringLiteral("Cannot read the statistics from %1: %2").arg(pathInMessage(path), why);
 }
 
 // A count past what the reader takes would make the whole file unreadable from then on.
@@ -62,21 +41,13 @@ PlayerStatisticsStore PlayerStatisticsStore::forProgram(const ProgramDescription
 
 StatisticsLoading PlayerStatisticsStore::load() const
 {
-    const QFileInfo info(filePath_);
-    if (!info.exists() && !info.isSymLink())
+    const FileReading file = readRegularFile(filePath_);
+    if (const auto* why = std::get_if<QString>(&file))
+        return unreadable(filePath_, *why);
+    const std::optional<QByteArray>& bytes = std::get<std::optional<QByteArray>>(file);
+    if (!bytes)
         return PlayerStatistics();
-    // A pipe or a device could block the program or never end.
-    if (!info.isFile())
-        return unreadable(filePath_, QStringLiteral("it is not a file"));
-    QFile file(filePath_);
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable(filePath_, file.errorString());
-    const QByteArray bytes = file.read(maxPlayerStatisticsBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return unreadable(filePath_, file.errorString());
-    if (bytes.size() > maxPlayerStatisticsBytes)
-        return unreadable(filePath_, QString::fromStdString("it is " + largerThanTheLimit()));
-    StatisticsReading reading = readPlayerStatistics(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    StatisticsReading reading = readPlayerStatistics(std::string_view(bytes->constData(), std::size_t(bytes->size())));
     if (auto* statistics = std::get_if<PlayerStatistics>(&reading))
         return std::move(*statistics);
     return unreadable(filePath_, oneLine(std::get<StatisticsFileError>(reading).text()));
@@ -103,7 +74,7 @@ std::optional<QString> PlayerStatisticsStore::change(const std::function<void(Pl
     if (!QDir().mkpath(QFileInfo(filePath_).absolutePath()))
         return QStringLiteral("cannot make the folder %1").arg(QFileInfo(filePath_).absolutePath());
     QLockFile lock(lockPath());
-    if (!lock.tryLock(lockWaitMs))
+    if (!lock.tryLock(statisticsLockWaitMs))
         return cannotLock(lockPath(), lock.error());
     StatisticsLoading loading = load();
     if (const auto* message = std::get_if<QString>(&loading))
@@ -124,9 +95,9 @@ std::optional<QString> PlayerStatisticsStore::change(const std::function<void(Pl
         return QStringLiteral("the statistics would not read back as they are");
     if (auto problem = replaceFileAtomically(filePath_, text))
         return problem;
-    changed();
+    listeners_.tell();
     if (load() != StatisticsLoading(statistics))
-        return QStringLiteral("%1 does not read back as it was written").arg(oneLine(QDir::toNativeSeparators(filePath_).toStdString()));
+        return QStringLiteral("%1 does not read back as it was written").arg(pathInMessage(filePath_));
     return std::nullopt;
 }
 
@@ -136,17 +107,12 @@ std::optional<QString> PlayerStatisticsStore::clear()
     if (!info.exists() && !info.isSymLink())
         return std::nullopt;
     QLockFile lock(lockPath());
-    if (!lock.tryLock(lockWaitMs))
+    if (!lock.tryLock(statisticsLockWaitMs))
         return cannotLock(lockPath(), lock.error());
     const std::optional<QString> problem = std::holds_alternative<QString>(load()) ? keepAside() : remove();
     if (!problem)
-        changed();
+        listeners_.tell();
     return problem;
-}
-
-void PlayerStatisticsStore::onChange(QObject* receiver, std::function<void()> listener)
-{
-    listeners_.emplace_back(receiver, std::move(listener));
 }
 
 std::optional<QString> PlayerStatisticsStore::keepAside() const
@@ -159,16 +125,6 @@ std::optional<QString> PlayerStatisticsStore::remove() const
     if (!QFile::remove(filePath_))
         return QStringLiteral("cannot remove %1").arg(QDir::toNativeSeparators(filePath_));
     return std::nullopt;
-}
-
-void PlayerStatisticsStore::changed()
-{
-    std::erase_if(listeners_, [](const auto& each) { return each.first.isNull(); });
-    // A listener may add another, which would move the vector under this loop.
-    const auto listening = listeners_;
-    for (const auto& [receiver, listener] : listening)
-        if (!receiver.isNull())
-            listener();
 }
 
 } // namespace quaddig

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "statistics_file.h"
+
 #include "codebreaking/player_statistics.h"
 
 #include <QPointer>
@@ -68,17 +70,16 @@ public:
 
     // Calls `listener` after each record() or clear() that changed the statistics kept, for as
     // long as `receiver` lives.
-    void onChange(QObject* receiver, std::function<void()> listener);
+    void onChange(QObject* receiver, std::function<void()> listener) { listeners_.add(receiver, std::move(listener)); }
 
 private:
     // `recordIn` changes the statistics loaded, which are then written anew.
     std::optional<QString> change(const std::function<void(PlayerStatistics&)>& recordIn);
     std::optional<QString> keepAside() const;
     std::optional<QString> remove() const;
-    void changed();
 
     QString filePath_;
-    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> listeners_;
+    ChangeListeners listeners_;
 };
 
 } // namespace quaddig
