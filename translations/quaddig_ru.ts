@@ -1452,6 +1452,94 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
     </message>
 </context>
 <context>
+    <name>PuzzleStatisticsTexts</name>
+    <message>
+        <location filename="../puzzles/puzzle_statistics.h" line="+128"/>
+        <source>Name the code</source>
+        <translation>Назовите код</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find the wrong answer</source>
+        <translation>Найдите неверный ответ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Win in 2</source>
+        <translation>Победа за 2 хода</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Win in 3</source>
+        <translation>Победа за 3 хода</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>easy</source>
+        <translation>лёгкая</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>medium</source>
+        <translation>средняя</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>hard</source>
+        <translation>трудная</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Puzzles solved: %1 of %2</source>
+        <extracomment>the puzzles solved, the puzzles finished</extracomment>
+        <translation>Решено задач: %1 из %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tries: %1</source>
+        <extracomment>every answer given to a puzzle finished</extracomment>
+        <translation>Попыток: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tries to solve, on average: %1</source>
+        <extracomment>over the puzzles solved</extracomment>
+        <translation>Попыток до решения, в среднем: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Today&apos;s puzzles solved: %1</source>
+        <translation>Решено задач дня: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Days in a row: %1</source>
+        <translation>Дней подряд: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Most days in a row: %1</source>
+        <translation>Больше всего дней подряд: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, %2: %3 of %4 solved, %5</source>
+        <extracomment>a kind of puzzle, its grade, the puzzles of them solved, those finished, every try</extracomment>
+        <translation>%1, %2: решено %3 из %4, %5</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2</source>
+        <extracomment>a day, then how its puzzle went</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No puzzle finished yet.</source>
+        <translation>Ещё ни одна задача не завершена.</translation>
+    </message>
+</context>
+<context>
     <name>ReviewTexts</name>
     <message>
         <location filename="../codebreaking/game_review.h" line="+61"/>

@@ -11,6 +11,7 @@
 #include "diagnosis/answer_diagnosis.h"
 #include "diagnosis/answer_change.h"
 #include "display/board_description.h"
+#include "puzzles/puzzle_statistics.h"
 #include "strategy/strategies.h"
 #include "window/shared/program_language.h"
 #include "window/shared/strategy_choice.h"
@@ -39,7 +40,8 @@ template <class Texts>
 class PlayerTexts : public ::testing::Test {};
 
 using TextsOfTheLibraries = ::testing::Types<CellTexts, AnswerChoiceTexts, LikelyFixesTexts, CodeBreakingTexts,
-                                             CoachTexts, ReviewTexts, CodeBreakingSessionTexts, GuessBoardTexts>;
+                                             CoachTexts, ReviewTexts, CodeBreakingSessionTexts, GuessBoardTexts,
+                                             PuzzleStatisticsTexts>;
 TYPED_TEST_SUITE(PlayerTexts, TextsOfTheLibraries);
 
 TYPED_TEST(PlayerTexts, ShowTheirEnglishDefaultsInEnglish)
