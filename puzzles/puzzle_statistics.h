@@ -94,6 +94,18 @@ private:
     std::map<std::chrono::sys_days, PuzzleResult> daily_;
 };
 
+// Where the puzzles finished are recorded, as a puzzle session asks of the program around it.
+class PuzzleStatisticsRecorder {
+public:
+    virtual ~PuzzleStatisticsRecorder() = default;
+
+    // Records `finished`, which the session hands over once; a game of today's puzzle on a day
+    // that has its result already adds nothing. Why not, in words, when it cannot.
+    virtual std::optional<std::string> record(const FinishedPuzzle& finished) = 0;
+    // A game of `day`'s puzzle is on record already, so that another is practice.
+    virtual bool todaysPuzzleRecorded(std::chrono::year_month_day day) const = 0;
+};
+
 // The most tries of a puzzle, and the most puzzles or tries of a line, that the text form takes.
 inline constexpr int maxTriesOnRecord = 1'000'000;
 inline constexpr long maxCountOnALine = 1'000'000'000;

@@ -43,7 +43,14 @@ PuzzleStatisticsLoading PuzzleStatisticsStore::load() const
     return unreadable(filePath_, oneLine(std::get<TextError>(reading).text()));
 }
 
-std::optional<QString> PuzzleStatisticsStore::record(const FinishedPuzzle& finished)
+std::optional<std::string> PuzzleStatisticsStore::record(const FinishedPuzzle& finished)
+{
+    if (std::optional<QString> problem = recordUnderTheLock(finished))
+        return problem->toStdString();
+    return std::nullopt;
+}
+
+std::optional<QString> PuzzleStatisticsStore::recordUnderTheLock(const FinishedPuzzle& finished)
 {
     if (!PuzzleStatistics().record(finished))
         return std::nullopt;

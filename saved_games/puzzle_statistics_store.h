@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <string>
 #include <variant>
 
 class QObject;
@@ -27,7 +28,7 @@ using PuzzleStatisticsLoading = std::variant<PuzzleStatistics, QString>;
 // of the program) is never written over: recording a puzzle refuses and reports it, so that the
 // record in it stays for a fix by hand or for the version that wrote it. Only clear(), which the
 // player asks for, starts afresh, and keeps the file aside as unreadablePath() first.
-class PuzzleStatisticsStore {
+class PuzzleStatisticsStore final : public PuzzleStatisticsRecorder {
 public:
     explicit PuzzleStatisticsStore(QString filePath);
     // The store of `program`: puzzle-statistics.txt in the program's data folder
@@ -55,10 +56,10 @@ public:
     // puzzle goes on record once: the caller records it when it is finished. Stores of two windows
     // or two programs take turns under a lock, so that each puzzle is counted, and today's once;
     // what is written is read back.
-    std::optional<QString> record(const FinishedPuzzle& finished);
+    std::optional<std::string> record(const FinishedPuzzle& finished) override;
     // A game of `day`'s puzzle is on record, so that another is practice; false while the file
     // cannot be read.
-    bool todaysPuzzleRecorded(std::chrono::year_month_day day) const;
+    bool todaysPuzzleRecorded(std::chrono::year_month_day day) const override;
     // Keeps no statistics any more: the file is removed, or, when it cannot be read, kept aside
     // as unreadablePath() in place of one kept aside before. The reason when it could not.
     std::optional<QString> clear();
@@ -68,6 +69,7 @@ public:
     void onChange(QObject* receiver, std::function<void()> listener) { listeners_.add(receiver, std::move(listener)); }
 
 private:
+    std::optional<QString> recordUnderTheLock(const FinishedPuzzle& finished);
     std::optional<QString> write(const PuzzleStatistics& statistics);
 
     QString filePath_;

@@ -78,8 +78,8 @@ int recordPuzzles(const char* file, int puzzles)
     for (int puzzle = 0; puzzle < puzzles; ++puzzle) {
         const FinishedPuzzle finished{PuzzleKind::winInTwo, PuzzleGrade::medium, {2, true},
                                       puzzle == 0 ? std::optional(january2) : std::nullopt};
-        if (const std::optional<QString> problem = store.record(finished)) {
-            std::fprintf(stderr, "%s\n", qPrintable(*problem));
+        if (const std::optional<std::string> problem = store.record(finished)) {
+            std::fprintf(stderr, "%s\n", problem->c_str());
             return 1;
         }
     }

@@ -127,8 +127,7 @@ TEST_F(PuzzleStatisticsStoreTest, APuzzlePastTheCountThatTheFileHoldsIsRefusedAn
     PuzzleStatisticsStore store(pathOf(QStringLiteral("puzzle-statistics.txt")));
     const QByteArray full = "quaddig-puzzle-statistics 1\nsolved win-in-3 easy 1 1000000000\n";
     ASSERT_TRUE(writeFile(store.filePath(), full));
-    EXPECT_EQ(store.record(winInThreeSolvedAtOnce),
-              QStringLiteral("the statistics count at most 1000000000 puzzles and tries of each kind"));
+    EXPECT_EQ(store.record(winInThreeSolvedAtOnce), "the statistics count at most 1000000000 puzzles and tries of each kind");
     EXPECT_EQ(readAllOf(store.filePath()), full);
     EXPECT_EQ(store.record(winInThreeGivenUp), std::nullopt) << "a puzzle given up still counts";
     EXPECT_TRUE(std::holds_alternative<PuzzleStatistics>(store.load()));
@@ -141,20 +140,21 @@ TEST_F(PuzzleStatisticsStoreTest, AFullDiskLeavesTheStatisticsAsTheyWereAndSaysW
     for (int tries = 10; tries < 200; ++tries)
         before += "solved win-in-2 hard " + QByteArray::number(tries) + " 1\n";
     ASSERT_TRUE(writeFile(store.filePath(), before));
-    std::optional<QString> problem;
+    std::optional<std::string> problem;
     {
         // Room for the lock, not for the statistics.
         const testing::FullDisk full{1000};
         problem = store.record(winInThreeSolvedAtOnce);
     }
-    EXPECT_EQ(problem, QStringLiteral("File too large"));
+    EXPECT_EQ(problem, "File too large");
     EXPECT_EQ(readAllOf(store.filePath()), before);
     {
         const testing::FullDisk full{0};
         problem = store.record(winInThreeSolvedAtOnce);
     }
     EXPECT_EQ(problem, QStringLiteral("cannot lock %1: the lock file cannot be written")
-                           .arg(QDir::toNativeSeparators(store.lockPath())));
+                           .arg(QDir::toNativeSeparators(store.lockPath()))
+                           .toStdString());
     EXPECT_EQ(readAllOf(store.filePath()), before);
 }
 
@@ -230,7 +230,7 @@ TEST_P(UnreadablePuzzleStatistics, IsNamedAndNeverWrittenOverAndClearingKeepsItA
     const QString message = QStringLiteral("Cannot read the puzzle statistics from %1: %2")
                                 .arg(QDir::toNativeSeparators(store_.filePath()), GetParam().why);
     EXPECT_EQ(store_.load(), PuzzleStatisticsLoading(message));
-    EXPECT_EQ(store_.record(todaysSolvedInTwo), message);
+    EXPECT_EQ(store_.record(todaysSolvedInTwo), message.toStdString());
     EXPECT_FALSE(store_.todaysPuzzleRecorded(january2));
     EXPECT_TRUE(keptAsItWas(store_.filePath()));
 
