@@ -4,14 +4,12 @@
 
 #include "codebreaking/player_statistics.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <optional>
 #include <utility>
 #include <variant>
-#include <vector>
 
 class QObject;
 
