@@ -54,10 +54,26 @@ void DuelSession::startWithSecretInMind()
     startDuel(true);
 }
 
+void DuelSession::keepDuelsIn(DuelKeeper& keeper)
+{
+    keeper_ = &keeper;
+    if (!started_)
+        starter_ = keeper.nextStarter().value_or(starter_);
+}
+
+DuelSide DuelSession::nextStarter() const
+{
+    return started_ ? otherSide(starter_) : starter_;
+}
+
 void DuelSession::startDuel(bool secretInMind)
 {
-    if (started_)
-        starter_ = otherSide(starter_);
+    starter_ = nextStarter();
+    if (keeper_ != nullptr)
+        keeping(keeper_->keepNextStarter(otherSide(starter_)));
+    resultRecorded_ = false;
+    resultsProblem_.reset();
+    duelStrength_ = strength_;
     if (started_ || playerSide_.game().guessCount() > 0)
         playerSide_.newCode();
     started_ = true;
@@ -76,18 +92,68 @@ void DuelSession::startDuel(bool secretInMind)
 void DuelSession::choosePlay()
 {
     programPlay_ = duelPlay(strength_, mix_, random_);
+    programSide_.chooseGuessPicker(pickerOf(programPlay_));
+    if (programPlay_ == DuelPlay::beginner)
+        programSide_.chooseStrategy(StrategyKind::random);
+}
+
+const GuessPicker* DuelSession::pickerOf(DuelPlay play)
+{
     const CodeSet set = program_.rules.codeSet;
-    switch (programPlay_) {
+    switch (play) {
     case DuelPlay::careless:
-        return programSide_.chooseGuessPicker(&carelessPicker_);
+        return &carelessPicker_;
     case DuelPlay::beginner:
-        programSide_.chooseGuessPicker(nullptr);
-        return programSide_.chooseStrategy(StrategyKind::random);
+        break;
     case DuelPlay::strong:
-        return programSide_.chooseGuessPicker(guessPickerFor(StrategyKind::mean, set));
+        return guessPickerFor(StrategyKind::mean, set);
     case DuelPlay::relentless:
-        return programSide_.chooseGuessPicker(guessPickerFor(StrategyKind::minimax, set));
+        return guessPickerFor(StrategyKind::minimax, set);
     }
+    return nullptr;
+}
+
+bool DuelSession::resume(const DuelRecord& record)
+{
+    if (record.set != program_.rules.codeSet || duelRecordFault(record))
+        return false;
+    started_ = true;
+    starter_ = record.starter;
+    strength_ = record.strength;
+    duelStrength_ = record.strength;
+    programPlay_ = record.programPlay;
+    secretInMind_ = record.secretInMind;
+    playerSecret_ = record.playerSecret;
+    programReview_ = ReviewSchedule(program_.rules.codeSet);
+    programSide_.start();
+    if (const GuessPicker* picker = pickerOf(programPlay_); picker != nullptr)
+        programSide_.openGame(record.programSide, *picker);
+    else
+        programSide_.openGame(record.programSide);
+    resumePlayerSide(record.playerSide);
+    if (over() && !playerSide_.game().over())
+        playerSide_.giveUp();
+    resultRecorded_ = settled();
+    resultsProblem_.reset();
+    changed();
+    return true;
+}
+
+// The player's session resumes only a game that goes on: the guess that found the code is played
+// again on it, with the hint taken before it, if any, shown until then.
+void DuelSession::resumePlayerSide(const CodeBreakingRecord& side)
+{
+    const bool found = !side.guesses.empty() && side.guesses.back() == side.code;
+    if (!found) {
+        playerSide_.resume(side);
+        return;
+    }
+    CodeBreakingRecord beforeFinding = side;
+    beforeFinding.guesses.pop_back();
+    beforeFinding.hintShown = side.hintsTaken > int(beforeFinding.guesses.size());
+    playerSide_.resume(beforeFinding);
+    playerSide_.editGuess(side.code.text().utf8());
+    playerSide_.guessTyped();
 }
 
 void DuelSession::guessTyped()
@@ -260,12 +326,55 @@ std::optional<WrongAnswer> DuelSession::firstWrongAnswer() const
 
 DuelRecord DuelSession::record() const
 {
-    return {program_.rules.codeSet, starter_,      strength_,           programPlay_,
+    return {program_.rules.codeSet, starter_,      duelStrength_,       programPlay_,
             secretInMind_,          playerSecret_, playerSide_.record(), programSide_.record()};
+}
+
+std::string DuelSession::sharedResult(const DuelShareTexts& texts) const
+{
+    if (!settled())
+        return {};
+    std::vector<Score> playerScores;
+    for (const ScoredGuess& scored : playerSide_.game().guesses())
+        playerScores.push_back(scored.score);
+    std::vector<Response> programAnswers;
+    for (const GameMove& move : programSide_.record().moves)
+        programAnswers.push_back(move.kind == GameMove::Kind::victory ? fourBulls : move.response);
+    return sharedDuelResult(program_.rules.codeSet, result(), playerScores, programAnswers, texts);
+}
+
+void DuelSession::keepDuelInProgress()
+{
+    if (keeper_ == nullptr || !started_)
+        return;
+    if (!settled()) {
+        keeping(keeper_->keepDuel(record()));
+        keptADuel_ = true;
+    } else if (keptADuel_) {
+        keeper_->forgetDuel();
+        keptADuel_ = false;
+    }
+}
+
+void DuelSession::keeping(const std::optional<std::string>& problem)
+{
+    if (problem && !keepingProblem_)
+        keepingProblem_ = problem;
+}
+
+void DuelSession::recordSettledResult()
+{
+    if (!settled() || resultRecorded_)
+        return;
+    resultRecorded_ = true;
+    if (results_ != nullptr)
+        resultsProblem_ = results_->recordDuel(duelStrength_, result());
 }
 
 void DuelSession::changed()
 {
+    keepDuelInProgress();
+    recordSettledResult();
     for (const std::function<void()>& listener : listeners_)
         listener();
 }

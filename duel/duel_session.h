@@ -1,5 +1,8 @@
 #pragma once
 
+#include "duel_record.h"
+#include "duel_services.h"
+#include "duel_share.h"
 #include "duel_strength.h"
 
 #include "codebreaking/code_breaking_session.h"
@@ -13,56 +16,6 @@
 #include <vector>
 
 namespace quaddig {
-
-enum class DuelSide { player, program };
-
-enum class DuelOutcome {
-    playing,
-    // Both codes are settled, and the player has still to type the secret kept in mind.
-    awaitingSecret,
-    playerWins,
-    programWins,
-    draw,
-    // The secret kept in mind disagrees with an answer: no win for the player, whoever broke first.
-    wrongAnswer,
-};
-
-// An answer of the player's to the program that the secret typed at the end disagrees with.
-struct WrongAnswer {
-    // The program's guess it answered, from 1.
-    int guessNumber = 0;
-    Code guess;
-    Response given;
-    Response right;
-
-    bool operator==(const WrongAnswer&) const = default;
-};
-
-// How a duel stands, for the window to word: "You win: 5 guesses against 6".
-struct DuelResult {
-    DuelOutcome outcome = DuelOutcome::playing;
-    int playerGuesses = 0;
-    int programGuesses = 0;
-    std::optional<WrongAnswer> wrongAnswer;
-
-    bool operator==(const DuelResult&) const = default;
-};
-
-// A duel as it is kept: enough to say who played what.
-struct DuelRecord {
-    CodeSet set = CodeSet::distinctDigits;
-    DuelSide starter = DuelSide::player;
-    DuelStrength strength = DuelStrength::beginner;
-    // How the program picks its guesses in this duel.
-    DuelPlay programPlay = DuelPlay::beginner;
-    bool secretInMind = false;
-    // The player's secret, once typed.
-    std::optional<Code> playerSecret;
-    // The program's code and the player's guesses at it.
-    CodeBreakingRecord playerSide;
-    // The program's guesses at the player's code and the player's answers.
-    GameRecord programSide;
-};
 
 // A duel in progress: the player breaks the program's code in a Guess my code session while the
 // program breaks the player's in a game session, turn by turn. The duel owns the turns, the
@@ -78,6 +31,19 @@ public:
 
     // Called after every command.
     void onChange(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+    // From now on the duel in progress is kept by `keeper`, and the side that starts each duel is
+    // the one it keeps: before the first duel, the next duel starts as the keeper says. The keeper
+    // must outlive the session.
+    void keepDuelsIn(DuelKeeper& keeper);
+    // From now on each duel whose result is settled goes on record in `results`, once; it must
+    // outlive the session.
+    void recordDuelsIn(DuelResults& results) { results_ = &results; }
+    // The duel of `record` in place of the one in progress, exactly where it stood: whose turn, both
+    // sides, the secret typed or in mind, the strength and the play, and the side that started, so
+    // that the next duel starts with the other. False, and nothing changed, for a duel of another
+    // program's codes or one that cannot have been played (duelRecordFault). A duel whose result
+    // is settled goes on no record again.
+    bool resume(const DuelRecord& record);
 
     // The strength of the duels from the next one on.
     void chooseStrength(DuelStrength strength) { strength_ = strength; }
@@ -110,7 +76,12 @@ public:
     // Whose turn it is; none once the duel is over or waits for the secret.
     std::optional<DuelSide> turn() const;
     DuelSide starter() const { return starter_; }
+    // The side that starts the next duel.
+    DuelSide nextStarter() const;
+    // The strength chosen for the duels from the next one on.
     DuelStrength strength() const { return strength_; }
+    // The strength of the duel in progress.
+    DuelStrength duelStrength() const { return duelStrength_; }
     // How the program picks its guesses in the duel in progress.
     DuelPlay programPlay() const { return programPlay_; }
     const MatchedMix& matchedMix() const { return mix_; }
@@ -143,10 +114,24 @@ public:
     const CodeBreakingSession& playerSide() const { return playerSide_; }
     const GameSession& programSide() const { return programSide_; }
     DuelRecord record() const;
+    // Copy result as symbols: once the result is settled, the program's title, the outcome and
+    // a line of each round's scores, never a code; empty before (duel_share.h).
+    std::string sharedResult(const DuelShareTexts& texts = {}) const;
+    // Why the keeper could not keep the duel or its next starter, the first time it could not.
+    const std::optional<std::string>& keepingProblem() const { return keepingProblem_; }
+    // Why the duel whose result was settled last is not in the statistics.
+    const std::optional<std::string>& resultsProblem() const { return resultsProblem_; }
 
 private:
     void startDuel(bool secretInMind);
     void choosePlay();
+    // The duel's record of the player's side brought back into the player's session.
+    void resumePlayerSide(const CodeBreakingRecord& side);
+    const GuessPicker* pickerOf(DuelPlay play);
+    // After every command: the duel kept, or forgotten once settled, and its result recorded once.
+    void keepDuelInProgress();
+    void recordSettledResult();
+    void keeping(const std::optional<std::string>& problem);
     // After every move: the program's code shown once the duel is over, then the listeners told.
     void afterMove();
     // The duel is over and its result settled: no secret is awaited.
@@ -164,6 +149,7 @@ private:
     GameSession programSide_;
     CodeBreakingSession playerSide_;
     DuelStrength strength_ = DuelStrength::beginner;
+    DuelStrength duelStrength_ = DuelStrength::beginner;
     MatchedMix mix_ = quaddig::matchedMix({}, program_.rules.codeSet);
     CarelessPicker carelessPicker_;
     DuelPlay programPlay_ = DuelPlay::beginner;
@@ -172,6 +158,13 @@ private:
     DuelSide starter_ = DuelSide::player;
     bool secretInMind_ = false;
     std::optional<Code> playerSecret_;
+    DuelKeeper* keeper_ = nullptr;
+    DuelResults* results_ = nullptr;
+    bool keptADuel_ = false;
+    // The settled result of the duel in progress is on record, or was before it was kept.
+    bool resultRecorded_ = false;
+    std::optional<std::string> keepingProblem_;
+    std::optional<std::string> resultsProblem_;
     std::vector<std::function<void()>> listeners_;
 };
 

@@ -68,12 +68,6 @@ double winsLessLosses(const GamesByGuesses& program, const GamesByGuesses& playe
 
 } // namespace
 
-std::string_view nameOf(DuelStrength strength)
-{
-    static constexpr std::array<std::string_view, 4> names{"beginner", "strong", "relentless", "matched"};
-    return names[std::size_t(strength)];
-}
-
 Code CarelessPicker::firstGuess() const
 {
     return anyCodeOf(set_, random_);

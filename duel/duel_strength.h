@@ -5,6 +5,7 @@
 #include "core/random.h"
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <string_view>
 
@@ -21,8 +22,12 @@ enum class DuelStrength {
 inline constexpr std::array<DuelStrength, 4> everyDuelStrength{DuelStrength::beginner, DuelStrength::strong,
                                                                DuelStrength::relentless, DuelStrength::matched};
 
-// On the command line and in the settings.
-std::string_view nameOf(DuelStrength strength);
+// On the command line, in the settings and in the duel's files.
+constexpr std::string_view nameOf(DuelStrength strength)
+{
+    constexpr std::array<std::string_view, 4> names{"beginner", "strong", "relentless", "matched"};
+    return names[std::size_t(strength)];
+}
 
 // How the program picks its guesses in one duel.
 enum class DuelPlay {
@@ -31,6 +36,16 @@ enum class DuelPlay {
     strong,   // the mean tree
     relentless, // the minimax tree
 };
+
+inline constexpr std::array<DuelPlay, 4> everyDuelPlay{DuelPlay::careless, DuelPlay::beginner, DuelPlay::strong,
+                                                       DuelPlay::relentless};
+
+// In the duel's file.
+constexpr std::string_view nameOf(DuelPlay play)
+{
+    constexpr std::array<std::string_view, 4> names{"careless", "beginner", "strong", "relentless"};
+    return names[std::size_t(play)];
+}
 
 // How often the careless play guesses any code of the game rather than one that fits.
 inline constexpr double carelessness = 0.85;

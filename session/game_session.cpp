@@ -106,12 +106,18 @@ void GameSession::openGame(const GameRecord& record)
     changed();
 }
 
-void GameSession::replay(const GameRecord& record)
+void GameSession::openGame(const GameRecord& record, const GuessPicker& picker)
+{
+    replay(record, &picker);
+    changed();
+}
+
+void GameSession::replay(const GameRecord& record, const GuessPicker* picker)
 {
     beforeRestart();
     GameState start = screen_.freshStart(record);
     const StrategyKind strategy = strategyNamed(record.strategy).value_or(StrategyKind::random);
-    start.guessPicker = guessPickerFor(strategy, program_.rules.codeSet);
+    start.guessPicker = picker != nullptr ? picker : guessPickerFor(strategy, program_.rules.codeSet);
     screen_.replay(record, start);
     const GameState& state = game_.state();
     controls_ = {state.customMode ? std::u32string(placeholderSecret) : state.secret.characters(), true};

@@ -55,6 +55,9 @@ public:
     // The game of `record` played again, as one move that undo takes back. It goes on with its own
     // strategy, whatever was chosen for new games.
     void openGame(const GameRecord& record);
+    // The same, its guesses from now on picked by `picker`, a picker that is none of the strategies
+    // (chooseGuessPicker), whose games' records name the random pick. It must outlive the game.
+    void openGame(const GameRecord& record, const GuessPicker& picker);
     // The offered game `index` (the latest by default), which becomes the session's own game and
     // leaves the offer; undo takes it back into the offer.
     void resume(std::size_t index = 0);
@@ -122,7 +125,7 @@ private:
     void beforeMove();
     void beforeRestart();
     // The game of `record` in place of the one in progress, as one move.
-    void replay(const GameRecord& record);
+    void replay(const GameRecord& record, const GuessPicker* picker = nullptr);
     void useChosenStrategy();
     // After every move: the game in progress kept, or forgotten once four bulls end it.
     void keepGameInProgress();
