@@ -10,7 +10,10 @@
 //   game_store_writer puzzles <file> <puzzles>  says "ready", waits for a line on its input, then
 //                                   records today's puzzle of 2027-01-02 and <puzzles> - 1 other
 //                                   puzzles, each solved in two tries
+// and duels in the duel statistics for duel_store_test, the same way:
+//   game_store_writer duel-statistics <file> <duels>  records <duels> duels won at Relentless
 #include "kept_games.h"
+#include "saved_games/duel_statistics_store.h"
 #include "saved_games/game_store.h"
 #include "saved_games/player_statistics_store.h"
 #include "saved_games/puzzle_statistics_store.h"
@@ -86,6 +89,21 @@ int recordPuzzles(const char* file, int puzzles)
     return 0;
 }
 
+int recordDuels(const char* file, int duels)
+{
+    DuelStatisticsStore store(QString::fromLocal8Bit(file));
+    say("ready");
+    char go[8];
+    if (std::fgets(go, sizeof go, stdin) == nullptr)
+        return 1;
+    for (int duel = 0; duel < duels; ++duel)
+        if (const auto problem = store.recordDuel(DuelStrength::relentless, {DuelOutcome::playerWins, 5, 5, {}})) {
+            std::fprintf(stderr, "%s\n", problem->c_str());
+            return 1;
+        }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,6 +112,8 @@ int main(int argc, char** argv)
         return recordGames(argv[2], std::atoi(argv[3]));
     if (argc == 4 && std::strcmp(argv[1], "puzzles") == 0)
         return recordPuzzles(argv[2], std::atoi(argv[3]));
+    if (argc == 4 && std::strcmp(argv[1], "duel-statistics") == 0)
+        return recordDuels(argv[2], std::atoi(argv[3]));
     if (argc != 3)
         return 2;
     const KeptGameFile store(QString::fromLocal8Bit(argv[2]), testing::keptGameProgram);
