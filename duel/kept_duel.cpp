@@ -13,6 +13,8 @@ namespace {
 
 const std::string formatLine = std::string(keptDuelFormatName) + " 1";
 constexpr std::string_view programSideLine = "program-side";
+// The secret of "secret in-mind", and of "secret in-mind 1234" once told.
+constexpr std::string_view inMind = "in-mind";
 
 constexpr std::array strategyNameList = [] {
     std::array<std::string_view, strategyNames.size()> names{};
@@ -135,9 +137,9 @@ private:
         const std::optional<std::string_view> value = valueOf(line.text, "secret");
         if (!value)
             refuse(line.number, quoted(line.text) + " in place of the secret, as \"secret 1234\" or \"secret in-mind\"");
-        record_.secretInMind = *value == "in-mind" || value->starts_with("in-mind ");
-        const std::string_view typed = record_.secretInMind ? value->substr(std::min(value->size(), std::size_t(8)))
-                                                            : *value;
+        record_.secretInMind = *value == inMind || value->starts_with(std::string(inMind) + ' ');
+        const std::string_view typed =
+            record_.secretInMind ? value->substr(std::min(value->size(), inMind.size() + 1)) : *value;
         if (!typed.empty())
             record_.playerSecret = code(line.number, typed);
     }
@@ -247,7 +249,7 @@ std::string writeKeptDuel(const DuelRecord& record)
     text += "play " + std::string(nameOf(record.programPlay)) + '\n';
     text += "secret ";
     if (record.secretInMind)
-        text += record.playerSecret ? "in-mind " : "in-mind";
+        text += std::string(inMind) + (record.playerSecret ? " " : "");
     if (record.playerSecret)
         text += record.playerSecret->text().utf8();
     text += '\n';
