@@ -5,7 +5,6 @@
 #include "record/quoted_text.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 
@@ -61,15 +60,10 @@ DuelStatisticsLoading DuelStatisticsStore::load() const
     const QFileInfo info(filePath_);
     if (!info.exists() && !info.isSymLink())
         return DuelStatistics();
-    // A pipe or a device could block the program or never end.
-    if (!info.isFile())
-        return unreadable(filePath_, QStringLiteral("it is not a file"));
-    QFile file(filePath_);
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable(filePath_, file.errorString());
-    const QByteArray bytes = file.read(qint64(maxTextBytes) + 1);
-    if (file.error() != QFileDevice::NoError)
-        return unreadable(filePath_, file.errorString());
+    const std::variant<QByteArray, QString> read = readRegularFile(filePath_, qint64(maxTextBytes));
+    if (const auto* why = std::get_if<QString>(&read))
+        return unreadable(filePath_, *why);
+    const QByteArray& bytes = std::get<QByteArray>(read);
     DuelStatisticsReading reading = readDuelStatistics(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (auto* statistics = std::get_if<DuelStatistics>(&reading))
         return std::move(*statistics);

@@ -31,23 +31,6 @@ QString unreadable(const QString& path, const QString& why)
     return QStringLiteral("Cannot read the duel from %1: %2").arg(shownPath(path), why);
 }
 
-// The bytes of the regular file at `path`, no more than `most` of them, or why not.
-std::variant<QByteArray, QString> readSmallFile(const QString& path, qint64 most)
-{
-    // A pipe or a device could block the program or never end.
-    if (!QFileInfo(path).isFile())
-        return QStringLiteral("it is not a file");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    QByteArray bytes = file.read(most + 1);
-    if (file.error() != QFileDevice::NoError)
-        return file.errorString();
-    if (bytes.size() > most)
-        return QString::fromStdString("it is " + largerThanTheLimit());
-    return bytes;
-}
-
 // The moment, the process and a count: no other window, here or in another run, has the same.
 std::string newName(const QString& folder)
 {
@@ -87,7 +70,7 @@ QString DuelStore::filePathOf(const std::string& name) const
 
 std::variant<DuelRecord, QString> DuelStore::readDuelAt(const QString& path) const
 {
-    std::variant<QByteArray, QString> bytes = readSmallFile(path, maxKeptDuelBytes);
+    std::variant<QByteArray, QString> bytes = readRegularFile(path, maxKeptDuelBytes);
     if (const auto* why = std::get_if<QString>(&bytes))
         return unreadable(path, *why);
     const QByteArray& text = std::get<QByteArray>(bytes);
@@ -150,7 +133,7 @@ void DuelStore::forgetDuel()
 
 std::optional<DuelSide> DuelStore::nextStarter()
 {
-    std::variant<QByteArray, QString> bytes = readSmallFile(nextStarterFile_, 100);
+    std::variant<QByteArray, QString> bytes = readRegularFile(nextStarterFile_, 100);
     if (!std::holds_alternative<QByteArray>(bytes))
         return std::nullopt;
     const QByteArray& text = std::get<QByteArray>(bytes);
