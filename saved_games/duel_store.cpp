@@ -1,9 +1,9 @@
 #include "duel_store.h"
 
 #include "game_store.h"
+#include "statistics_file.h"
 
 #include "duel/kept_duel.h"
-#include "record/quoted_text.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -21,14 +21,9 @@ const QString nextStarterFileName = QStringLiteral("duel-next-starter.txt");
 const QString duelSuffix = QStringLiteral(".txt");
 constexpr std::string_view nextStarterFormatLine = "quaddig-duel-next-starter 1";
 
-QString shownPath(const QString& path)
-{
-    return QString::fromStdString(escapedForOneLine(QDir::toNativeSeparators(path).toStdString()));
-}
-
 QString unreadable(const QString& path, const QString& why)
 {
-    return QStringLiteral("Cannot read the duel from %1: %2").arg(shownPath(path), why);
+    return QStringLiteral("Cannot read the duel from %1: %2").arg(pathInMessage(path), why);
 }
 
 // The moment, the process and a count: no other window, here or in another run, has the same.
@@ -70,14 +65,16 @@ QString DuelStore::filePathOf(const std::string& name) const
 
 std::variant<DuelRecord, QString> DuelStore::readDuelAt(const QString& path) const
 {
-    std::variant<QByteArray, QString> bytes = readRegularFile(path, maxKeptDuelBytes);
-    if (const auto* why = std::get_if<QString>(&bytes))
+    const FileReading file = readRegularFile(path);
+    if (const auto* why = std::get_if<QString>(&file))
         return unreadable(path, *why);
-    const QByteArray& text = std::get<QByteArray>(bytes);
-    KeptDuelReading reading = readKeptDuel(std::string_view(text.constData(), std::size_t(text.size())));
+    const std::optional<QByteArray>& bytes = std::get<std::optional<QByteArray>>(file);
+    if (!bytes)
+        return unreadable(path, QStringLiteral("it is gone"));
+    KeptDuelReading reading = readKeptDuel(std::string_view(bytes->constData(), std::size_t(bytes->size())));
     if (auto* record = std::get_if<DuelRecord>(&reading))
         return std::move(*record);
-    return unreadable(path, QString::fromStdString(escapedForOneLine(std::get<KeptDuelError>(reading).text())));
+    return unreadable(path, oneLine(std::get<KeptDuelError>(reading).text()));
 }
 
 std::vector<KeptDuel> DuelStore::keptDuels()
@@ -119,7 +116,7 @@ std::optional<std::string> DuelStore::keepDuel(const DuelRecord& record)
 {
     const std::string text = writeKeptDuel(record);
     // A duel too long to be read back would take the place of one that can.
-    if (qint64(text.size()) > maxKeptDuelBytes)
+    if (text.size() > maxTextBytes)
         return "the duel is " + largerThanTheLimit();
     if (const std::optional<QString> problem = replaceFileAtomically(ownFilePath(), text))
         return problem->toStdString();
@@ -133,11 +130,11 @@ void DuelStore::forgetDuel()
 
 std::optional<DuelSide> DuelStore::nextStarter()
 {
-    std::variant<QByteArray, QString> bytes = readRegularFile(nextStarterFile_, 100);
-    if (!std::holds_alternative<QByteArray>(bytes))
+    const FileReading file = readRegularFile(nextStarterFile_);
+    const auto* bytes = std::get_if<std::optional<QByteArray>>(&file);
+    if (bytes == nullptr || !*bytes)
         return std::nullopt;
-    const QByteArray& text = std::get<QByteArray>(bytes);
-    TextLines lines(std::string_view(text.constData(), std::size_t(text.size())));
+    TextLines lines(std::string_view((*bytes)->constData(), std::size_t((*bytes)->size())));
     const std::optional<NumberedLine> format = lines.next();
     const std::optional<NumberedLine> side = lines.next();
     if (!format || format->text != nextStarterFormatLine || !side || lines.next())

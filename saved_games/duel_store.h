@@ -25,9 +25,6 @@ struct KeptDuel {
     bool operator==(const KeptDuel&) const = default;
 };
 
-// No kept duel comes near this; a larger file is refused unread.
-inline constexpr qint64 maxKeptDuelBytes = qint64(maxTextBytes);
-
 // Where the duels in progress of a program are kept between runs: one file each (kept_duel.h) in
 // a folder of the program's own, under a name of each store's own, so that two windows or two runs
 // never write over each other's duel, each written all or nothing. Beside the folder, the side that

@@ -140,21 +140,6 @@ bool KeptGameFile::forget() const
     return !QFileInfo::exists(filePath_) || QFile::remove(filePath_);
 }
 
-std::variant<QByteArray, QString> readRegularFile(const QString& path, qint64 most)
-{
-    if (!QFileInfo(path).isFile())
-        return QStringLiteral("it is not a file");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    QByteArray bytes = file.read(most + 1);
-    if (file.error() != QFileDevice::NoError)
-        return file.errorString();
-    if (bytes.size() > most)
-        return QString::fromStdString("it is " + largerThanTheLimit());
-    return bytes;
-}
-
 QString programDataFolder(const ProgramDescription& program)
 {
     const QString dataLocation = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);

@@ -42,11 +42,6 @@ std::optional<QString> replaceFileAtomically(const QString& path, std::string_vi
 // is. The reason when it could not.
 std::optional<QString> moveAside(const QString& path, const QString& aside);
 
-// The bytes of the file at `path`, or why it cannot be read, in words: "it is not a file", "it is
-// larger than 1 MiB" past `most` bytes, or the system's reason. Only a regular file is read, since a
-// pipe or a device could block the program or never end.
-std::variant<QByteArray, QString> readRegularFile(const QString& path, qint64 most);
-
 // The folder where a program keeps its games and statistics, such as ~/.local/share/Quaddig/.
 QString programDataFolder(const ProgramDescription& program);
 

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -183,6 +184,23 @@ TEST_F(DuelStatisticsStoreTest, RecordsEachSettledDuelAndReadsThemBack)
     expected.record(DuelStrength::strong, DuelOutcome::playerWins);
     expected.record(DuelStrength::matched, DuelOutcome::wrongAnswer);
     EXPECT_EQ(DuelStatisticsStore(path()).load(), DuelStatisticsLoading(expected));
+}
+
+TEST_F(DuelStatisticsStoreTest, ClearingTellsTheListenersAndKeepsAFileThatCannotBeReadAside)
+{
+    DuelStatisticsStore store(path());
+    QObject receiver;
+    int changes = 0;
+    store.onChange(&receiver, [&] { ++changes; });
+    ASSERT_EQ(store.recordDuel(DuelStrength::beginner, settled(DuelOutcome::draw)), std::nullopt);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(store.clear(), std::nullopt);
+    EXPECT_EQ(changes, 2);
+    EXPECT_FALSE(QFile::exists(path()));
+    ASSERT_TRUE(writeFile(path(), "not statistics\n"));
+    EXPECT_EQ(store.clear(), std::nullopt);
+    EXPECT_EQ(readAllOf(store.unreadablePath()), "not statistics\n");
+    EXPECT_EQ(store.load(), DuelStatisticsLoading(DuelStatistics()));
 }
 
 TEST_F(DuelStatisticsStoreTest, AFileThatCannotBeReadOrHoldNoMoreStaysAsItWas)
