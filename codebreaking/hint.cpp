@@ -42,6 +42,12 @@ long guessesAfter(CodeSet set, Code guess, std::span<const Code> codesThatFit)
     return guesses;
 }
 
+std::optional<long> treeGuessesInAll(CodeSet set, std::span<const Code> inPlay)
+{
+    const std::optional<PlayFigure> figure = meanTreeFigure(set, inPlay);
+    return figure ? std::optional(figure->guessesInAll) : std::nullopt;
+}
+
 // Of the guesses weighed, the first whose parts the tree reaches, each up to a renaming, and that
 // need the tree's figure between them: where the codes that fit are a renaming of a set of the
 // tree, that is the tree's own guess renamed, or one that does as well.
@@ -57,14 +63,20 @@ std::optional<Code> renamedTreeGuess(CodeSet set, std::span<const Code> codesTha
         const auto parts = partition(guess, codesThatFit);
         for (int response = 0; response < winningResponse && guesses <= treeFigure; ++response) {
             const std::vector<Code>& part = parts[std::size_t(response)];
-            const std::optional<long> figure =
-                part.size() < 3 ? std::optional(countingBound(long(part.size()))) : meanTreeFigure(set, part);
+            const std::optional<long> figure = part.size() < 3 ? std::optional(countingBound(long(part.size())))
+                                                               : treeGuessesInAll(set, part);
             guesses = figure ? guesses + *figure : treeFigure + 1;
         }
         if (guesses == treeFigure)
             return guess;
     }
     return std::nullopt;
+}
+
+// Whether the tree's figure at a set, `guessesInAll` as the hint gives it, is proved the fewest.
+bool proved(const std::optional<PlayFigure>& treeFigure, long guessesInAll)
+{
+    return treeFigure && treeFigure->source == FigureSource::exact && treeFigure->guessesInAll == guessesInAll;
 }
 
 // The fewest guesses in all that any play with `guess` asked first can need: the guess itself for
@@ -85,11 +97,14 @@ std::optional<Hint> hintFor(CodeSet set, std::span<const Code> codesThatFit, std
     if (codesThatFit.empty())
         return std::nullopt;
     const double codeCount = double(codesThatFit.size());
+    const std::optional<PlayFigure> figure = meanTreeFigure(set, codesThatFit);
     if (const auto move = meanTree(set).moveFor(codesThatFit))
-        return Hint{move->guess, HintSource::tree, move->guessesInAll / codeCount};
-    if (const std::optional<long> figure = meanTreeFigure(set, codesThatFit))
-        if (const std::optional<Code> guess = renamedTreeGuess(set, codesThatFit, guessesAsked, *figure))
-            return Hint{*guess, HintSource::tree, *figure / codeCount};
+        return Hint{move->guess, HintSource::tree, move->guessesInAll / codeCount, false,
+                    proved(figure, move->guessesInAll)};
+    if (figure)
+        if (const std::optional<Code> guess = renamedTreeGuess(set, codesThatFit, guessesAsked, figure->guessesInAll))
+            return Hint{*guess, HintSource::tree, double(figure->guessesInAll) / codeCount, false,
+                        proved(figure, figure->guessesInAll)};
     Hint hint{oneStepHint(set, codesThatFit), HintSource::oneStep, std::nullopt};
     if (long(codesThatFit.size()) * codeSetSize(set) <= hintPlayOutLimit) {
         hint.averageGuesses = guessesAfter(set, hint.guess, codesThatFit) / codeCount;

@@ -26,6 +26,9 @@ struct Hint {
     // as averageIsLowerBound says.
     std::optional<double> averageGuesses;
     bool averageIsLowerBound = false;
+    // The average is the fewest that any play can need here, proved: the tree is proved optimal
+    // at these codes.
+    bool averageIsProved = false;
 
     bool operator==(const Hint&) const = default;
 };

@@ -1,11 +1,13 @@
 #include "perfect_play.h"
 
+#include "core/scoring.h"
 #include "strategy/counting_bound.h"
 #include "strategy/partition.h"
 #include "strategy/strategies.h"
 #include "exact_search/exact_search.h"
 #include "exact_search/set_key.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -14,13 +16,56 @@
 namespace quaddig {
 namespace {
 
-// The mean tree's guesses in all at every set of codes in play that it stores, by the set's key;
-// the sizes of those sets tell at once which sets need no key worked out.
+// A part of the codes after the mean tree's first guess, by its answer, where the tree needs the
+// fewest guesses that any strategy can: its figure meets a lower bound that a proof checks.
+struct ProvedPart {
+    Score answer;
+    long guessesInAll;
+};
+
+// Quaddig2's tree starts with 0123. The bounds of these eleven of its thirteen parts meet the tree
+// (docs/optimal-play.md: `quaddig_optimal --check` holds them from the run's proof); 0:1 and 0:2
+// stay open. Every set the tree stores inside such a part is then played in the fewest guesses,
+// or a better subtree would beat the part's proved figure.
+constexpr ProvedPart quaddig2ProvedParts[] = {
+    {{0, 0}, 5625}, {{0, 3}, 1237}, {{0, 4}, 23}, {{1, 0}, 6238}, {{1, 1}, 5698}, {{1, 2}, 1098},
+    {{1, 3}, 20},   {{2, 0}, 1603}, {{2, 1}, 349}, {{2, 2}, 14},  {{3, 0}, 126},
+};
+
+std::span<const ProvedPart> provedParts(CodeSet set)
+{
+    if (set == CodeSet::anyDigits)
+        return quaddig2ProvedParts;
+    return {};
+}
+
+// Quaddig's tree needs 26274 guesses in all, which quaddig_optimal proves the fewest: so every
+// set it stores is played in the fewest guesses, as above.
+bool wholeTreeIsProvedOptimal(CodeSet set)
+{
+    return set == CodeSet::distinctDigits;
+}
+
+// Whether the tree's figure for a set it stores below the first guess is proved the fewest.
+bool inProvedPart(CodeSet set, Code firstGuess, std::span<const Code> inPlay)
+{
+    if (wholeTreeIsProvedOptimal(set))
+        return true;
+    if (int(inPlay.size()) == codeSetSize(set))
+        return false;
+    const Score answer = scoreCodes(firstGuess, inPlay.front());
+    return std::ranges::any_of(provedParts(set), [&](const ProvedPart& part) { return part.answer == answer; });
+}
+
+// The mean tree's guesses in all at every set of codes in play that it stores, by the set's key,
+// and whether each is proved the fewest; the sizes of those sets tell at once which sets need no
+// key worked out. A key stored both inside and outside a proved part holds the proved figure,
+// the least of its figures.
 struct TreeFigures {
-    std::unordered_map<SetKey, long> byKey;
+    std::unordered_map<SetKey, PlayFigure> byKey;
     std::unordered_set<std::size_t> sizes;
 
-    std::optional<long> find(std::span<const Code> inPlay) const
+    std::optional<PlayFigure> find(std::span<const Code> inPlay) const
     {
         if (!sizes.contains(inPlay.size()))
             return std::nullopt;
@@ -34,9 +79,14 @@ TreeFigures treeFiguresOf(CodeSet set)
     const DecisionTree& tree = decisionTree(StrategyKind::mean, set);
     TreeFigures figures;
     tree.forEachNode([&](Code, std::span<const Code> inPlay) {
-        const long guesses = tree.moveFor(inPlay)->guessesInAll;
-        const auto [entry, added] = figures.byKey.try_emplace(setKey(inPlay), guesses);
-        entry->second = std::min(entry->second, guesses);
+        const PlayFigure figure{tree.moveFor(inPlay)->guessesInAll,
+                                inProvedPart(set, tree.firstGuess(), inPlay) ? FigureSource::exact
+                                                                            : FigureSource::strategyEstimate};
+        const auto [entry, added] = figures.byKey.try_emplace(setKey(inPlay), figure);
+        if (figure.guessesInAll < entry->second.guessesInAll)
+            entry->second.guessesInAll = figure.guessesInAll;
+        if (figure.source == FigureSource::exact)
+            entry->second.source = FigureSource::exact;
         figures.sizes.insert(inPlay.size());
     });
     return figures;
@@ -50,13 +100,6 @@ const TreeFigures& treeFigures(CodeSet set)
     }
     static const TreeFigures quaddig2 = treeFiguresOf(CodeSet::anyDigits);
     return quaddig2;
-}
-
-// Quaddig's tree needs 26274 guesses in all, which quaddig_optimal proves the fewest: so every
-// set it stores is played in the fewest guesses, or a better subtree would beat the whole.
-bool treeIsProvedOptimal(CodeSet set)
-{
-    return set == CodeSet::distinctDigits;
 }
 
 std::u16string codesKey(std::span<const Code> codes)
@@ -75,9 +118,17 @@ FigureSource weaker(FigureSource a, FigureSource b)
 
 } // namespace
 
-std::optional<long> meanTreeFigure(CodeSet set, std::span<const Code> inPlay)
+std::optional<PlayFigure> meanTreeFigure(CodeSet set, std::span<const Code> inPlay)
 {
     return treeFigures(set).find(inPlay);
+}
+
+std::vector<ProvedTreePart> provedTreeParts(CodeSet set)
+{
+    std::vector<ProvedTreePart> parts;
+    for (const ProvedPart& part : provedParts(set))
+        parts.push_back({{part.answer.bulls, part.answer.cows}, part.guessesInAll});
+    return parts;
 }
 
 int searchedSetLimit(CodeSet set)
@@ -85,12 +136,12 @@ int searchedSetLimit(CodeSet set)
     return set == CodeSet::distinctDigits ? 30 : 12;
 }
 
-// Quaddig's proved figures serve the search as well: it finds them among the sets it has solved.
+// The tree's proved figures serve the search as well: it finds them among the sets it has solved.
 PerfectPlay::PerfectPlay(CodeSet set) : set_(set)
 {
-    if (treeIsProvedOptimal(set))
-        for (const auto& [key, guesses] : treeFigures(set).byKey)
-            solved_.record(key, {guesses, true});
+    for (const auto& [key, figure] : treeFigures(set).byKey)
+        if (figure.source == FigureSource::exact)
+            solved_.record(key, {figure.guessesInAll, true});
 }
 
 PlayFigure PerfectPlay::fewestGuesses(std::span<const Code> inPlay, std::span<const Code> guessesAsked)
@@ -101,8 +152,8 @@ PlayFigure PerfectPlay::fewestGuesses(std::span<const Code> inPlay, std::span<co
         return searched(inPlay, guessesAsked);
     if (const auto known = playedOutFigures_.find(codesKey(inPlay)); known != playedOutFigures_.end())
         return {known->second, FigureSource::strategyEstimate};
-    if (const std::optional<long> tree = treeFigures(set_).find(inPlay))
-        return {*tree, treeIsProvedOptimal(set_) ? FigureSource::exact : FigureSource::strategyEstimate};
+    if (const std::optional<PlayFigure> tree = treeFigures(set_).find(inPlay))
+        return *tree;
     return playedOut(inPlay, guessesAsked);
 }
 

@@ -1,28 +1,26 @@
 #pragma once
 
 #include "core/codes.h"
+#include "core/game.h"
 #include "exact_search/solved_sets.h"
 
 #include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace quaddig {
 
-// The guesses in all that the "Fewest guesses on average" tree needs over `inPlay`, where the tree
-// reaches those codes or a renaming of them (positions reordered and digits renamed alike, which
-// needs the same guesses); none elsewhere.
-std::optional<long> meanTreeFigure(CodeSet set, std::span<const Code> inPlay);
-
 // How a figure of play is known.
 enum class FigureSource {
-    // Proved the fewest: by Quaddig's "Fewest guesses on average" tree, which is proved optimal, or
-    // by a search of every guess.
+    // Proved the fewest: by the "Fewest guesses on average" tree where it is proved optimal (all of
+    // Quaddig's; Quaddig2's in eleven of the thirteen parts after its first guess), or by a search
+    // of every guess.
     exact,
     // What the "Fewest guesses on average" strategy needs: its tree's figure where the tree reaches
-    // the codes (Quaddig2's tree is not proved optimal), else its one-step pick played out. Perfect
-    // play may need fewer.
+    // the codes but is not proved optimal, else its one-step pick played out. Perfect play may need
+    // fewer.
     strategyEstimate,
 };
 
@@ -34,6 +32,21 @@ struct PlayFigure {
 
     bool operator==(const PlayFigure&) const = default;
 };
+
+// The guesses in all that the "Fewest guesses on average" tree needs over `inPlay`, and whether
+// they are proved the fewest, where the tree reaches those codes or a renaming of them (positions
+// reordered and digits renamed alike, which needs the same guesses); none elsewhere.
+std::optional<PlayFigure> meanTreeFigure(CodeSet set, std::span<const Code> inPlay);
+
+// A part of the codes after the mean tree's first guess, by its answer, where the tree is proved
+// to need the fewest guesses, with the guesses in all it needs there after the first.
+struct ProvedTreePart {
+    Response answer;
+    long guessesInAll = 0;
+};
+// Those parts, where the tree is not proved optimal as a whole (Quaddig2); none for Quaddig, whose
+// whole tree is.
+std::vector<ProvedTreePart> provedTreeParts(CodeSet set);
 
 // Sets of codes in play up to this size are searched exactly, in a few milliseconds on average
 // and a tenth of a second at worst: 30 codes in Quaddig, 12 in Quaddig2, whose searches weigh

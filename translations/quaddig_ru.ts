@@ -641,6 +641,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Hint: %1, which needs %2 guesses on average from here, this one included: the fewest, proved.</source>
+        <translation>Подсказка: %1; отсюда с ней нужно в среднем %2 догадки, включая эту: меньше нельзя, это доказано.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Hint: %1.</source>
         <translation>Подсказка: %1.</translation>
     </message>

@@ -1,6 +1,9 @@
 #include "codebreaking/game_review.h"
 
+#include "codebreaking/perfect_play.h"
 #include "plain_play.h"
+#include "strategy/partition.h"
+#include "strategy/strategies.h"
 
 #include <gtest/gtest.h>
 
@@ -288,6 +291,44 @@ TEST(GameReview, TakesAFirstGuessOfFourDifferentDigitsFromTheTree)
     }
 }
 
+// Quaddig2's tree is proved optimal in the parts after 0123 whose bounds meet it, and no further: the
+// parts' figures add up to the tree's, and a review follows the proved ones as proved.
+TEST(GameReview, TakesQuaddig2sProvedPartsAsProved)
+{
+    const auto parts = partition(Code(123), codesOf(CodeSet::anyDigits));
+    const std::vector<ProvedTreePart> provedOnes = provedTreeParts(CodeSet::anyDigits);
+    long treeGuessesInAll = codeSetSize(CodeSet::anyDigits);
+    int provedParts = 0;
+    for (int response = 0; response < winningResponse; ++response) {
+        const std::vector<Code>& part = parts[std::size_t(response)];
+        if (part.size() < 3) {
+            treeGuessesInAll += long(part.size()) * 2 - (part.empty() ? 0 : 1);
+            continue;
+        }
+        const std::optional<PlayFigure> figure = meanTreeFigure(CodeSet::anyDigits, part);
+        ASSERT_TRUE(figure) << response;
+        treeGuessesInAll += figure->guessesInAll;
+        const auto proved = std::ranges::find_if(provedOnes, [&](const ProvedTreePart& p) {
+            return responseIndex(Score{p.answer.bulls, p.answer.cows}) == response;
+        });
+        const bool isProved = proved != provedOnes.end();
+        EXPECT_EQ(figure->source, isProved ? FigureSource::exact : FigureSource::strategyEstimate) << response;
+        if (isProved) {
+            EXPECT_EQ(figure->guessesInAll, proved->guessesInAll) << response;
+            ++provedParts;
+        }
+    }
+    EXPECT_EQ(provedParts, 11);
+    EXPECT_EQ(treeGuessesInAll, 55648);
+
+    // 0123 answered 1:1 by 0451, then the tree's own next guess there: both figures proved.
+    const std::vector<Code> fitting = partition(Code(123), codesOf(CodeSet::anyDigits))[std::size_t(responseIndex({1, 1}))];
+    const Code treeGuess = *decisionTree(StrategyKind::mean, CodeSet::anyDigits).guessFor(fitting);
+    const GuessReview row = lastRow(CodeSet::anyDigits, Code(451), {Code(123), treeGuess});
+    EXPECT_EQ(row.source, FigureSource::exact);
+    EXPECT_EQ(row.cost, 0.0);
+}
+
 // Where the codes are too many to search and the tree does not hold the guess's parts, the cost is
 // the strategy's, and said to be.
 // The hint's line beside the player's: after 0123, the codes that fit are 5040's parts by the
@@ -335,7 +376,8 @@ TEST(GameReview, ClosesWithPerfectPlayFromTheSameFirstGuessAndAnswer)
 
 TEST(GameReview, ClosingLineTellsAGameUnderWayAndAnEstimate)
 {
-    GameWithCode played(CodeSet::anyDigits, Code(3303), {Code(123)});
+    // 0123 answered 0:1, a part where Quaddig2's tree is not proved optimal.
+    GameWithCode played(CodeSet::anyDigits, Code(1456), {Code(123)});
     GameReview review(CodeSet::anyDigits);
     EXPECT_EQ(review.comparison(), std::nullopt);
     review.follow(played.game().guesses());

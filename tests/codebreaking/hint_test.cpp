@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(, EveryCodeFollowingHints, ::testing::ValuesIn(everyCod
 TEST(Hint, OpensWithTheTreesFirstGuessAndItsAverage)
 {
     const auto quaddig = hintFor(CodeSet::distinctDigits, codesOf(CodeSet::distinctDigits));
-    EXPECT_EQ(quaddig, (Hint{Code(123), HintSource::tree, 26274 / 5040.0}));
+    EXPECT_EQ(quaddig, (Hint{Code(123), HintSource::tree, 26274 / 5040.0, false, true}));
     const auto quaddig2 = hintFor(CodeSet::anyDigits, codesOf(CodeSet::anyDigits));
     EXPECT_EQ(quaddig2, (Hint{Code(123), HintSource::tree, 55648 / 10000.0}));
     EXPECT_EQ(hintFor(CodeSet::anyDigits, {}), std::nullopt);
@@ -257,6 +257,30 @@ TEST(Hint, FollowsTheTreeWhereTheCodesThatFitAreARenamingOfItsOwn)
             EXPECT_EQ(perfectPlay.guessesWith(hint->guess, fitting, asked),
                       (PlayFigure{first.fewestFromHere, FigureSource::exact}))
                 << first.guess << " then " << hint->guess;
+        }
+    }
+}
+
+// Quaddig2's tree is proved optimal in eleven of the thirteen parts after 0123 (docs/optimal-play.md),
+// so a hint there says that its average is the fewest; in 0:1 and 0:2, where the bound falls short of
+// the tree, it does not. The proved parts are renamed too (1234 for 0123), to reach them by their key.
+TEST(Hint, SaysProvedWhereQuaddig2sTreeIsProvedOptimal)
+{
+    struct FirstAnswer {
+        Score score;
+        bool proved;
+    };
+    const FirstAnswer firstAnswers[] = {{{1, 1}, true}, {{1, 0}, true}, {{2, 1}, true}, {{0, 1}, false}, {{0, 2}, false}};
+    for (const FirstAnswer& first : firstAnswers) {
+        for (const Code guess : {Code(123), Code(1234)}) {
+            if (!first.proved && guess != Code(123))
+                continue;
+            const std::vector<Code> fitting =
+                partition(guess, codesOf(CodeSet::anyDigits))[std::size_t(responseIndex(first.score))];
+            const std::optional<Hint> hint = hintFor(CodeSet::anyDigits, fitting, std::vector{guess});
+            ASSERT_TRUE(hint);
+            EXPECT_EQ(hint->source, HintSource::tree) << guess << ' ' << first.score;
+            EXPECT_EQ(hint->averageIsProved, first.proved) << guess << ' ' << first.score;
         }
     }
 }

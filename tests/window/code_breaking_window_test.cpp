@@ -269,7 +269,8 @@ TEST_F(CodeBreaking, GivesTheMeanStrategysGuessAsAHintAndMarksTheGame)
     QTest::keyClick(window->guessField(), Qt::Key_H);
     EXPECT_EQ(window->guessField()->text(), QString());
     EXPECT_EQ(window->hintLabel()->text(),
-              QStringLiteral("Hint: 0123, which needs 5.21 guesses on average from here, this one included."));
+              QStringLiteral("Hint: 0123, which needs 5.21 guesses on average from here, this one included: "
+                             "the fewest, proved."));
     EXPECT_FALSE(window->hintButton()->isEnabled());
     guess(QStringLiteral("0123"));
     EXPECT_EQ(window->hintLabel()->text(), QStringLiteral("1 hint taken in this game."));

@@ -580,6 +580,10 @@ void CodeBreakingWindow::showHint()
     if (hint->averageGuesses && hint->averageIsLowerBound)
         hintLabel_->setText(tr("Hint: %1, which needs at least %2 guesses on average from here, this one included.")
                                 .arg(guess, QLocale().toString(*hint->averageGuesses, 'f', 2)));
+    else if (hint->averageGuesses && hint->averageIsProved)
+        hintLabel_->setText(tr("Hint: %1, which needs %2 guesses on average from here, this one included: "
+                               "the fewest, proved.")
+                                .arg(guess, QLocale().toString(*hint->averageGuesses, 'f', 2)));
     else if (hint->averageGuesses)
         hintLabel_->setText(tr("Hint: %1, which needs %2 guesses on average from here, this one included.")
                                 .arg(guess, QLocale().toString(*hint->averageGuesses, 'f', 2)));
