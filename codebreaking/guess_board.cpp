@@ -7,6 +7,44 @@
 #include <algorithm>
 
 namespace quaddig {
+namespace {
+
+// Draws on another canvas with every rectangle's outline in its brush: each cell filled whole.
+class WholeCells final : public Canvas {
+public:
+    explicit WholeCells(Canvas& canvas) : canvas_(canvas) {}
+
+    void setBrush(Colour colour) override
+    {
+        canvas_.setBrush(colour);
+        canvas_.setPen(colour);
+    }
+    Colour brush() const override { return canvas_.brush(); }
+    void setPen(Colour) override {}
+    void setFontSize(int points) override { canvas_.setFontSize(points); }
+    void setBold(bool bold) override { canvas_.setBold(bold); }
+    void rectangle(Rect rect) override { canvas_.rectangle(rect); }
+    void text(int x, int y, std::string_view utf8) override { canvas_.text(x, y, utf8); }
+
+private:
+    Canvas& canvas_;
+};
+
+void drawCells(Canvas& canvas, const GuessBoard& board, int guesses, bool fittingShown)
+{
+    mozz1(canvas);
+    paintCodeSet(canvas, board.codeSet());
+    if (!fittingShown)
+        return;
+    for (int turn = 0; turn < guesses; ++turn) {
+        turnColour(canvas, turn);
+        for (Code code : codesOf(board.codeSet()))
+            if (board.fitsAfter(code, turn + 1))
+                paintCell(canvas, code.number());
+    }
+}
+
+} // namespace
 
 GuessBoard::GuessBoard(CodeSet set) : set_(set), fittingCounts_{codeSetSize(set)}
 {
@@ -69,18 +107,12 @@ std::string GuessBoard::fittingText(int guesses, const GuessBoardTexts& texts) c
     return texts.codesFit(fittingAfter(guesses));
 }
 
-void drawGuessBoard(Canvas& canvas, const GuessBoard& board, int guesses, bool fittingShown)
+void drawGuessBoard(Canvas& canvas, const GuessBoard& board, int guesses, bool fittingShown, BoardCells cells)
 {
-    mozz1(canvas);
-    paintCodeSet(canvas, board.codeSet());
-    if (!fittingShown)
-        return;
-    for (int turn = 0; turn < guesses; ++turn) {
-        turnColour(canvas, turn);
-        for (Code code : codesOf(board.codeSet()))
-            if (board.fitsAfter(code, turn + 1))
-                paintCell(canvas, code.number());
-    }
+    if (cells == BoardCells::framed)
+        return drawCells(canvas, board, guesses, fittingShown);
+    WholeCells whole(canvas);
+    drawCells(whole, board, guesses, fittingShown);
 }
 
 } // namespace quaddig

@@ -75,9 +75,23 @@ private:
     std::vector<int> fittingCounts_;
 };
 
+// How the board's cells are drawn: framed as on the game's board, or filled whole.
+enum class BoardCells { framed, filledWhole };
+
+// The fewest pixels a cell takes for its frame to be drawn. A frame on every side of a smaller cell
+// would leave little of its colour (one pixel in nine at three pixels a cell, and the board would
+// read as grey), so smaller cells are filled whole in their colour.
+inline constexpr int leastFramedCellPitch = 6;
+constexpr BoardCells boardCellsAt(int cellPitch)
+{
+    return cellPitch >= leastFramedCellPitch ? BoardCells::framed : BoardCells::filledWhole;
+}
+
 // The board after the first `guesses` guesses, drawn as the game's board is: the grid, the codes of
 // the game in sky blue and, with `fittingShown`, the codes that fit after each guess over them in
-// the colour of its turn.
-void drawGuessBoard(Canvas& canvas, const GuessBoard& board, int guesses, bool fittingShown);
+// the colour of its turn. Cells filled whole have no frame: the pen is left in the last brush's
+// colour.
+void drawGuessBoard(Canvas& canvas, const GuessBoard& board, int guesses, bool fittingShown,
+                    BoardCells cells = BoardCells::framed);
 
 } // namespace quaddig

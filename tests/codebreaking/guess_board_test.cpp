@@ -126,6 +126,16 @@ TEST(GuessBoard, DrawsEachCellInTheColourOfTheLastTurnItFitted)
         }
         EXPECT_EQ(canvas.pixel(boardCell(1).left, boardCell(1).top), palette::gray);
     }
+    // Small cells have no frames: the grid's black and the turns' colours reach their edges.
+    EXPECT_EQ(boardCellsAt(5), BoardCells::filledWhole);
+    EXPECT_EQ(boardCellsAt(6), BoardCells::framed);
+    RasterCanvas whole(820, 820, palette::silver);
+    whole.setPen(palette::gray);
+    drawGuessBoard(whole, board, 1, true, BoardCells::filledWhole);
+    for (int number : {1, 1000, 9991})
+        EXPECT_EQ(whole.pixel(boardCell(number).left, boardCell(number).top), palette::aqua) << number;
+    EXPECT_EQ(whole.pixel(boardCell(5555).right - 1, boardCell(5555).bottom - 1), palette::skyBlue);
+
     RasterCanvas hidden(820, 820, palette::silver);
     drawGuessBoard(hidden, board, 12, false);
     EXPECT_EQ(hidden.pixel(boardCell(1).left + 3, boardCell(1).top + 3), palette::skyBlue);

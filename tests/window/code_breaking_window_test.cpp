@@ -665,6 +665,50 @@ TEST_F(CodeBreaking, TheBoardShowsTheCodesThatFitAfterEachGuessOnceAskedOrOver)
     EXPECT_EQ(picture->codeAt(picture->cellRect(Code(5071)).center()), Code(5071));
 }
 
+// At three pixels a cell, as a laptop's screen leaves the board, each cell is filled whole in its
+// turn's colour rather than framed in grey; from six pixels on, cells keep the game's frames.
+TEST(CodeBreakingBoard, SmallCellsShowTheirColourWhole)
+{
+    ScriptedRandom random;
+    testing::PreferencesInMemory preferences;
+    testing::FixedClock clock;
+    CodeBreakingSession session(CodeSet::distinctDigits, "Quaddig", random, preferences, clock);
+    session.newCode();
+    session.setCoachPart(CoachPart::fittingOnBoard, true);
+    for (const char* guessed : {"1234", "5678"}) {
+        session.editGuess(guessed);
+        session.guessTyped();
+    }
+    GuessBoardPicture picture(session, nullptr);
+    Code fitting;
+    for (Code code : codesOf(CodeSet::distinctDigits))
+        if (session.board().fitsAfter(code, 2))
+            fitting = code;
+    const auto colourShares = [&](int side) {
+        picture.resize(side, side);
+        picture.showSession();
+        const QImage image = picture.grab().toImage();
+        const QRect cell = picture.cellRect(fitting);
+        int turnColoured = 0;
+        int grey = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                const QRgb pixel = image.pixel(x, y) | 0xff000000u;
+                turnColoured += pixel == palette::white.pixel() ? 1 : 0;
+                grey += pixel == palette::gray.pixel() ? 1 : 0;
+            }
+        return std::pair(turnColoured, grey);
+    };
+    const auto [smallColour, smallGrey] = colourShares(310);
+    ASSERT_EQ(picture.cellPitch(), 3);
+    EXPECT_EQ(smallColour, 9);
+    EXPECT_EQ(smallGrey, 0);
+    const auto [largeColour, largeGrey] = colourShares(820);
+    ASSERT_EQ(picture.cellPitch(), 8);
+    EXPECT_EQ(largeColour, 36);
+    EXPECT_EQ(largeGrey, 28);
+}
+
 // A screen reader hears the scores in words, in the list and in the review, and only the columns
 // that show; the review's figures are written as the player's language writes them.
 TEST_F(CodeBreaking, ScoresAreReadInWordsAndHiddenColumnsAreNotThere)

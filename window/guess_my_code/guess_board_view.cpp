@@ -25,7 +25,7 @@ namespace {
 // The canvas's picture: the board from pixel 10 to 809, and a margin as wide around it.
 constexpr int pictureSide = 820;
 constexpr int logicalCellPitch = 8;
-// The fewest device pixels a cell takes: a frame on each side and a centre of colour.
+// The fewest device pixels a cell takes, filled whole in its colour (boardCellsAt).
 constexpr int leastPitch = 3;
 // The pitch that the board asks for when the window has room.
 constexpr int wantedPitch = 5;
@@ -135,7 +135,7 @@ void GuessBoardPicture::draw()
         canvas_->startBlank(ratio);
     }
     canvas_->setPen(palette::gray);
-    drawGuessBoard(*canvas_, session_.board(), guesses, fitting);
+    drawGuessBoard(*canvas_, session_.board(), guesses, fitting, boardCellsAt(pitch_));
     drawnGuesses_ = guesses;
     drawnFitting_ = fitting;
     drawnFrom_ = played;

@@ -16,7 +16,8 @@ class QToolButton;
 namespace quaddig {
 
 // The player's board in Guess my code, drawn as the game's board is, cell by cell through the
-// canvas, at the largest whole number of pixels a cell that the room given to it holds. The
+// canvas, at the largest whole number of pixels a cell that the room given to it holds; small cells
+// are filled whole, without the game's frames. The
 // pointer or the arrow keys reach a cell, which then says its code and what ruled it out; a
 // screen reader reads the board as the number of codes that fit.
 class GuessBoardPicture final : public QWidget {
