@@ -4,6 +4,7 @@
 #include "session_bus.h"
 #include "translations.h"
 
+#include "saved_games/code_breaking_store.h"
 #include "saved_games/game_store.h"
 #include "window/guess_my_code/code_breaking_window.h"
 #include "window/game/main_window.h"
@@ -140,7 +141,7 @@ int runProgram(int argc, char** argv, const ProgramDescription& program)
     QApplication::setApplicationDisplayName(title);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(program.desktopId));
     GameStore store = GameStore::forProgram(program);
-    for (const QString& folder : {programDataFolder(program), store.folder()})
+    for (const QString& folder : {programDataFolder(program), store.folder(), CodeBreakingStore::forProgram(program).folder()})
         removeLeftoverTemporaryFiles(folder);
     ClockSeededRandom random;
     if (guessMyCodeOnCommandLine(QCoreApplication::arguments(), program)) {

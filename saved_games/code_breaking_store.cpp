@@ -5,14 +5,22 @@
 #include "codebreaking/kept_code_breaking.h"
 #include "record/quoted_text.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+
+#include <algorithm>
 
 namespace quaddig {
 namespace {
 
-const QString keptFileName = QStringLiteral("guess-my-code-in-progress.txt");
+const QString earlierFileName = QStringLiteral("guess-my-code-in-progress.txt");
+const QString keptFolderName = QStringLiteral("kept-guess-my-code");
+const QString gameSuffix = QStringLiteral(".txt");
+const QString lockSuffix = QStringLiteral(".lock");
 
 QString unreadable(const QString& path, const QString& why)
 {
@@ -20,66 +28,167 @@ QString unreadable(const QString& path, const QString& why)
         .arg(QString::fromStdString(escapedForOneLine(QDir::toNativeSeparators(path).toStdString())), why);
 }
 
+KeptCodeBreakingLoading readKeptFile(const QString& path)
+{
+    const QFileInfo info(path);
+    // A pipe or a device could block the program or never end.
+    if (!info.isFile())
+        return unreadable(path, QStringLiteral("it is not a file"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable(path, file.errorString());
+    const QByteArray bytes = file.read(maxKeptCodeBreakingBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return unreadable(path, file.errorString());
+    if (bytes.size() > maxKeptCodeBreakingBytes)
+        return unreadable(path, QStringLiteral("it is larger than 1 MiB"));
+    KeptCodeBreakingReading reading =
+        readKeptCodeBreaking(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (auto* record = std::get_if<CodeBreakingRecord>(&reading))
+        return std::move(*record);
+    const std::string why = escapedForOneLine(std::get<KeptCodeBreakingError>(reading).text());
+    return unreadable(path, QString::fromStdString(why));
+}
+
+// A lock held for as long as the window lives: only a lock whose process has ended is stale.
+std::unique_ptr<QLockFile> lockOf(const QString& path)
+{
+    auto lock = std::make_unique<QLockFile>(path);
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
 } // namespace
 
-CodeBreakingStore::CodeBreakingStore(QString filePath) : filePath_(std::move(filePath)) {}
+CodeBreakingStore::CodeBreakingStore(QString folder, QString earlierFile)
+    : folder_(std::move(folder)), earlierFile_(std::move(earlierFile))
+{
+}
+
+CodeBreakingStore::CodeBreakingStore(CodeBreakingStore&&) noexcept = default;
+
+CodeBreakingStore::~CodeBreakingStore() = default;
 
 CodeBreakingStore CodeBreakingStore::forProgram(const ProgramDescription& program)
 {
-    return CodeBreakingStore(QDir(programDataFolder(program)).filePath(keptFileName));
+    const QDir dataFolder(programDataFolder(program));
+    return CodeBreakingStore(dataFolder.filePath(keptFolderName), dataFolder.filePath(earlierFileName));
 }
 
-std::optional<KeptCodeBreakingLoading> CodeBreakingStore::kept()
+QString CodeBreakingStore::filePath() const
 {
-    const QFileInfo info(filePath_);
-    if (!info.exists() && !info.isSymLink())
-        return std::nullopt;
-    // A pipe or a device could block the program or never end.
-    if (!info.isFile())
-        return unreadable(filePath_, QStringLiteral("it is not a file"));
-    QFile file(filePath_);
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable(filePath_, file.errorString());
-    const QByteArray bytes = file.read(maxKeptCodeBreakingBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return unreadable(filePath_, file.errorString());
-    if (bytes.size() > maxKeptCodeBreakingBytes)
-        return unreadable(filePath_, QStringLiteral("it is larger than 1 MiB"));
-    KeptCodeBreakingReading reading =
-        readKeptCodeBreaking(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (auto* record = std::get_if<CodeBreakingRecord>(&reading)) {
-        held_ = bytes;
-        return std::move(*record);
+    return name_.isEmpty() ? QString() : filePathOf(name_);
+}
+
+QString CodeBreakingStore::filePathOf(const QString& name) const
+{
+    return QDir(folder_).filePath(name + gameSuffix);
+}
+
+// The moment, the process and a count: no other window, here or in another run, has the same.
+QString CodeBreakingStore::newName()
+{
+    for (;;) {
+        const QString name = QStringLiteral("%1-%2-%3")
+                                 .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-hhmmsszzz")))
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(++namesGiven_);
+        if (!QFileInfo::exists(filePathOf(name)) && !QFileInfo::exists(filePathOf(name) + lockSuffix))
+            return name;
     }
-    const std::string why = escapedForOneLine(std::get<KeptCodeBreakingError>(reading).text());
-    return unreadable(filePath_, QString::fromStdString(why));
 }
 
-std::optional<QString> CodeBreakingStore::keepAside() const
+bool CodeBreakingStore::hold(const QString& name)
 {
-    return moveAside(filePath_, unreadablePath());
+    std::unique_ptr<QLockFile> lock = lockOf(filePathOf(name) + lockSuffix);
+    if (!lock->tryLock(0))
+        return false;
+    release();
+    name_ = name;
+    lock_ = std::move(lock);
+    return true;
+}
+
+void CodeBreakingStore::release()
+{
+    lock_.reset();
+    name_.clear();
+}
+
+std::optional<KeptCodeBreakingLoading> CodeBreakingStore::takeUpLatest()
+{
+    takeOverEarlierFile();
+    removeLocksOfNoGame();
+    QFileInfoList files = QDir(folder_).entryInfoList({QLatin1Char('*') + gameSuffix}, QDir::Files | QDir::System);
+    std::sort(files.begin(), files.end(), [](const QFileInfo& one, const QFileInfo& other) {
+        const QDateTime oneKept = one.lastModified();
+        const QDateTime otherKept = other.lastModified();
+        return oneKept != otherKept ? oneKept > otherKept : one.fileName() > other.fileName();
+    });
+    for (const QFileInfo& file : files) {
+        const QString name = file.completeBaseName();
+        if (name == name_ || offered_.contains(name) || !hold(name))
+            continue;
+        offered_.insert(name);
+        // Forgotten by its window between the look and the lock.
+        if (!QFileInfo::exists(file.filePath()) && !QFileInfo(file.filePath()).isSymLink()) {
+            release();
+            continue;
+        }
+        return readKeptFile(file.filePath());
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> CodeBreakingStore::keepAside()
+{
+    if (name_.isEmpty())
+        return std::nullopt;
+    std::optional<QString> problem = moveAside(filePath(), unreadablePath());
+    release();
+    return problem;
 }
 
 std::optional<std::string> CodeBreakingStore::keepGame(const CodeBreakingRecord& record)
 {
-    const std::string text = writeKeptCodeBreaking(record);
-    const std::optional<QString> problem = replaceFileAtomically(filePath_, text);
-    if (problem)
+    if (name_.isEmpty()) {
+        if (!QDir().mkpath(folder_))
+            return QStringLiteral("Cannot make the folder %1").arg(QDir::toNativeSeparators(folder_)).toStdString();
+        if (!hold(newName()))
+            return QStringLiteral("Cannot keep a game in %1").arg(QDir::toNativeSeparators(folder_)).toStdString();
+    }
+    if (const std::optional<QString> problem = replaceFileAtomically(filePath(), writeKeptCodeBreaking(record)))
         return problem->toStdString();
-    held_ = QByteArray::fromStdString(text);
     return std::nullopt;
 }
 
 void CodeBreakingStore::forgetGame()
 {
-    if (!held_)
+    if (name_.isEmpty())
         return;
-    QFile file(filePath_);
-    const bool ours = file.open(QIODevice::ReadOnly) && file.read(maxKeptCodeBreakingBytes + 1) == *held_;
-    file.close();
-    if (ours)
-        QFile::remove(filePath_);
-    held_.reset();
+    QFile::remove(filePath());
+    release();
+}
+
+// The earlier file goes into the folder by rename(2), which keeps its date and which only one of
+// two programs starting at once can do. What cannot be read there is then set aside as any other.
+void CodeBreakingStore::takeOverEarlierFile()
+{
+    const QFileInfo earlier(earlierFile_);
+    if (earlierFile_.isEmpty() || !(earlier.isFile() || earlier.isSymLink()) || !QDir().mkpath(folder_))
+        return;
+    QDir().rename(earlierFile_, filePathOf(newName()));
+}
+
+// A window killed after it forgot its game and before it let go of its name leaves a lock of no
+// game; a lock that is held stays, as its window may be about to keep a game.
+void CodeBreakingStore::removeLocksOfNoGame() const
+{
+    for (const QFileInfo& lock : QDir(folder_).entryInfoList({QLatin1Char('*') + lockSuffix}, QDir::Files)) {
+        const QString game = filePathOf(lock.completeBaseName().chopped(gameSuffix.size()));
+        if (!QFileInfo::exists(game))
+            lockOf(lock.filePath())->tryLock(0); // and let go at once, which removes it
+    }
 }
 
 } // namespace quaddig

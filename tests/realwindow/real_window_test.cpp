@@ -544,15 +544,31 @@ TEST_P(GuessMyCodeAlone, AGameKilledComesBackAtTheNextStart)
         if (variable.starts_with("XDG_DATA_HOME="))
             dataHome = variable.substr(std::string("XDG_DATA_HOME=").size());
     const std::string folder = dataHome + '/' + GetParam().caption;
-    const std::string kept = folder + "/guess-my-code-in-progress.txt";
+    // Kept as earlier versions kept it, in one file, which the program takes into its folder of the
+    // games kept, a file for each window.
+    const std::string earlier = folder + "/guess-my-code-in-progress.txt";
+    const std::filesystem::path keptFolder = folder + "/kept-guess-my-code";
     std::filesystem::create_directories(folder);
     const std::string codes = GetParam().caption == std::string("Quaddig") ? "four-different-digits" : "any-digits";
-    std::ofstream(kept) << "quaddig-guess-my-code 1\ncodes " << codes << "\ncode 5071\nguess 1234\n";
+    std::ofstream(earlier) << "quaddig-guess-my-code 1\ncodes " << codes << "\ncode 5071\nguess 1234\n";
+    const auto keptFiles = [&] {
+        std::vector<std::string> files;
+        std::error_code missing;
+        for (const auto& entry : std::filesystem::directory_iterator(keptFolder, missing))
+            if (entry.path().extension() == ".txt")
+                files.push_back(entry.path().string());
+        return files;
+    };
+    // The text of the one game kept; empty while there is not exactly one.
+    const auto keptText = [&] {
+        const std::vector<std::string> files = keptFiles();
+        return files.size() == 1 ? textOf(files.front()) : std::string();
+    };
     const std::string caption = std::string("Guess my code: ") + GetParam().caption;
     const auto keptGuesses = [&](const std::string& guesses) {
         const auto deadline = std::chrono::steady_clock::now() + 20s;
         while (std::chrono::steady_clock::now() < deadline) {
-            if (textOf(kept).ends_with(guesses))
+            if (keptText().ends_with(guesses))
                 return true;
             std::this_thread::sleep_for(50ms);
         }
@@ -569,7 +585,7 @@ TEST_P(GuessMyCodeAlone, AGameKilledComesBackAtTheNextStart)
         client.typeDigits(guessed);
         client.pressKey(XK_Return);
         const std::string before = guessed == "5678" ? "guess 1234\n" : "guess 1234\nguess 5678\n";
-        EXPECT_TRUE(keptGuesses(before + "guess " + guessed + "\n")) << "kept: " << textOf(kept);
+        EXPECT_TRUE(keptGuesses(before + "guess " + guessed + "\n")) << "kept: " << keptText() << " in " << keptFiles().size() << " files";
         program.killAtOnce();
     }
 }

@@ -12,7 +12,12 @@
 //                                   puzzles, each solved in two tries
 // and duels in the duel statistics for duel_store_test, the same way:
 //   game_store_writer duel-statistics <file> <duels>  records <duels> duels won at Relentless
+// and keeps a game of Guess my code for code_breaking_store_test, as a window of another run:
+//   game_store_writer guess-my-code <folder> <code>  takes up the latest game kept there and says
+//                                   "took" and its code, or else keeps a game of <code> and says
+//                                   "kept" and the code; then waits
 #include "kept_games.h"
+#include "saved_games/code_breaking_store.h"
 #include "saved_games/duel_statistics_store.h"
 #include "saved_games/game_store.h"
 #include "saved_games/player_statistics_store.h"
@@ -104,6 +109,27 @@ int recordDuels(const char* file, int duels)
     return 0;
 }
 
+int holdCodeBreakingGame(const char* folder, int code)
+{
+    CodeBreakingStore store{QString::fromLocal8Bit(folder)};
+    CodeBreakingRecord game;
+    std::string said = "took ";
+    if (const std::optional<KeptCodeBreakingLoading> kept = store.takeUpLatest()) {
+        if (!std::holds_alternative<CodeBreakingRecord>(*kept))
+            return 1;
+        game = std::get<CodeBreakingRecord>(*kept);
+    } else {
+        said = "kept ";
+        game.code = Code(code);
+        game.guesses = {Code(1234)};
+        if (store.keepGame(game))
+            return 1;
+    }
+    say((said + game.code.text().utf8()).c_str());
+    for (;;)
+        pause();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -114,6 +140,8 @@ int main(int argc, char** argv)
         return recordPuzzles(argv[2], std::atoi(argv[3]));
     if (argc == 4 && std::strcmp(argv[1], "duel-statistics") == 0)
         return recordDuels(argv[2], std::atoi(argv[3]));
+    if (argc == 4 && std::strcmp(argv[1], "guess-my-code") == 0)
+        return holdCodeBreakingGame(argv[2], std::atoi(argv[3]));
     if (argc != 3)
         return 2;
     const KeptGameFile store(QString::fromLocal8Bit(argv[2]), testing::keptGameProgram);

@@ -5,7 +5,7 @@
 // the last, its list and its review at their newest rows.
 
 #include "app/program.h"
-#include "saved_games/code_breaking_store.h"
+#include "support/kept_code_breaking_games.h"
 #include "window/guess_my_code/code_breaking_window.h"
 #include "window/game/main_window.h"
 #include "window/shared/window_placement.h"
@@ -118,7 +118,7 @@ public:
             widget->close();
         forgetTheKeptGame();
     }
-    static void forgetTheKeptGame() { QFile::remove(CodeBreakingStore::forProgram(quaddig2Program()).filePath()); }
+    static void forgetTheKeptGame() { testing::forgetKeptCodeBreakingGames(quaddig2Program()); }
 };
 
 TEST_P(CodeBreakingOnALaptop, EveryControlIsWholeApartAndClearOfTheGamesControls)

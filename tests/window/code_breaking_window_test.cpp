@@ -15,6 +15,7 @@
 #include "window/shared/program_icon.h"
 #include "window/dialogs/strategy_chart.h"
 #include "support/file_contents.h"
+#include "support/kept_code_breaking_games.h"
 #include "support/menu_reading.h"
 #include "support/window_fixture.h"
 
@@ -99,7 +100,7 @@ public:
     {
         QSettings().clear();
         // Each test starts its game afresh, whatever game of Guess my code another test left.
-        QFile::remove(CodeBreakingStore::forProgram(quaddigProgram()).filePath());
+        testing::forgetKeptCodeBreakingGames(quaddigProgram());
     }
     void TearDown() override
     {
@@ -794,8 +795,7 @@ TEST(CodeBreakingFromTheGame, OpensOnceBesideTheGameByCtrlGOrTheMenu)
 TEST(CodeBreakingFromTheGame, ComesBackAfterTheGameWindowsEscape)
 {
     const ProgramDescription& program = quaddigProgram();
-    const QString keptPath = CodeBreakingStore::forProgram(program).filePath();
-    QFile::remove(keptPath);
+    testing::forgetKeptCodeBreakingGames(program);
     const Code todays = todaysCode(CodeSet::distinctDigits, localClock().today());
     const QString guesses[] = {todays.number() == 1234 ? QStringLiteral("5678") : QStringLiteral("1234"),
                                todays.number() == 9870 ? QStringLiteral("6543") : QStringLiteral("9870")};
@@ -834,8 +834,49 @@ TEST(CodeBreakingFromTheGame, ComesBackAfterTheGameWindowsEscape)
     resumed->guessField()->setText(QString::fromStdString(todays.text().utf8()));
     QTest::keyClick(resumed->guessField(), Qt::Key_Return);
     EXPECT_EQ(resumed->outcomeLabel()->text(), QStringLiteral("Found in 3 guesses"));
-    EXPECT_FALSE(QFile::exists(keptPath));
+    EXPECT_EQ(testing::keptCodeBreakingFiles(program), QStringList());
     testing::closeTopLevelWidgets(&again.window);
+}
+
+// Two windows of Guess my code at once, as two runs of --guess open them, keep a game each; the
+// windows opened after them take up each game, the latest first, and the one that follows starts
+// afresh.
+TEST(CodeBreakingAlone, TwoWindowsKeepAGameEachAndTheNextWindowsTakeThemUp)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const ProgramDescription& program = quaddigProgram();
+    testing::forgetKeptCodeBreakingGames(program);
+    ScriptedRandom random;
+    const auto play = [](CodeBreakingWindow& window, const QString& guessed) {
+        window.guessField()->setText(guessed);
+        QTest::keyClick(window.guessField(), Qt::Key_Return);
+    };
+    const auto guessesOf = [](const CodeBreakingWindow& window) {
+        QStringList guesses;
+        for (const ScoredGuess& scored : window.game().guesses())
+            guesses.push_back(QString::fromStdString(scored.guess.text().utf8()));
+        return guesses;
+    };
+    {
+        std::unique_ptr<CodeBreakingWindow> first(openCodeBreaking(nullptr, program, random));
+        play(*first, QStringLiteral("1234"));
+        std::unique_ptr<CodeBreakingWindow> second(openCodeBreaking(nullptr, program, random));
+        EXPECT_EQ(guessesOf(*second), QStringList());
+        play(*second, QStringLiteral("5678"));
+        play(*first, QStringLiteral("9012"));
+        play(*second, QStringLiteral("3456"));
+        EXPECT_EQ(testing::keptCodeBreakingFiles(program).size(), 2);
+    }
+    std::unique_ptr<CodeBreakingWindow> latest(openCodeBreaking(nullptr, program, random));
+    std::unique_ptr<CodeBreakingWindow> next(openCodeBreaking(nullptr, program, random));
+    std::unique_ptr<CodeBreakingWindow> fresh(openCodeBreaking(nullptr, program, random));
+    EXPECT_EQ(guessesOf(*latest), (QStringList{"5678", "3456"}));
+    EXPECT_EQ(guessesOf(*next), (QStringList{"1234", "9012"}));
+    EXPECT_EQ(guessesOf(*fresh), QStringList());
+    latest.reset();
+    next.reset();
+    fresh.reset();
+    testing::forgetKeptCodeBreakingGames(program);
 }
 
 // A kept file that cannot be read is said under the field and kept aside, out of the next game's
@@ -843,9 +884,11 @@ TEST(CodeBreakingFromTheGame, ComesBackAfterTheGameWindowsEscape)
 TEST(CodeBreakingFromTheGame, SaysAKeptGameCouldNotBeReadAndKeepsItAside)
 {
     QStandardPaths::setTestModeEnabled(true);
-    const CodeBreakingStore store = CodeBreakingStore::forProgram(quaddigProgram());
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(store.filePath()).absolutePath()));
-    ASSERT_TRUE(testing::writeFile(store.filePath(), "quaddig-guess-my-code 1\ncodes four-different-digits\ncode 1123\n"));
+    testing::forgetKeptCodeBreakingGames(quaddigProgram());
+    // Kept as earlier versions kept it, in one file beside the folder of the games kept.
+    const QString kept = CodeBreakingStore::forProgram(quaddigProgram()).earlierFile();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(kept).absolutePath()));
+    ASSERT_TRUE(testing::writeFile(kept, "quaddig-guess-my-code 1\ncodes four-different-digits\ncode 1123\n"));
     testing::WindowUnderTest game(quaddigProgram());
     game.showUntilActive();
     QTest::keyClick(&game.window, Qt::Key_G, Qt::ControlModifier);
@@ -856,9 +899,12 @@ TEST(CodeBreakingFromTheGame, SaysAKeptGameCouldNotBeReadAndKeepsItAside)
         << opened->noteLabel()->text().toStdString();
     EXPECT_TRUE(opened->noteLabel()->text().endsWith(QStringLiteral("line 3: \"code 1123\": not a code of four different digits")));
     EXPECT_TRUE(listed(*opened).isEmpty());
-    EXPECT_FALSE(QFile::exists(store.filePath()));
-    EXPECT_EQ(testing::readAllOf(store.unreadablePath()), "quaddig-guess-my-code 1\ncodes four-different-digits\ncode 1123\n");
-    QFile::remove(store.unreadablePath());
+    EXPECT_FALSE(QFile::exists(kept));
+    EXPECT_EQ(testing::keptCodeBreakingFiles(quaddigProgram()), QStringList());
+    const QStringList aside = testing::keptCodeBreakingFiles(quaddigProgram(), QStringLiteral("*.unreadable"));
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(testing::readAllOf(aside.front()), "quaddig-guess-my-code 1\ncodes four-different-digits\ncode 1123\n");
+    testing::forgetKeptCodeBreakingGames(quaddigProgram());
     testing::closeTopLevelWidgets(&game.window);
 }
 

@@ -411,15 +411,19 @@ void CodeBreakingWindow::recordGamesIn(std::unique_ptr<CodeBreakingStatistics> s
 void CodeBreakingWindow::keepGamesIn(std::unique_ptr<CodeBreakingStore> store)
 {
     keeper_ = std::move(store);
-    if (const std::optional<KeptCodeBreakingLoading> kept = keeper_->kept()) {
+    std::optional<std::string> lost;
+    while (const std::optional<KeptCodeBreakingLoading> kept = keeper_->takeUpLatest()) {
         const auto* record = std::get_if<CodeBreakingRecord>(&*kept);
-        if (record == nullptr || !session_.resume(*record)) {
-            // Kept aside, so that the next game does not write over what may still be mended.
-            keeper_->keepAside();
-            session_.keptGameLost(record == nullptr ? std::get<QString>(*kept).toStdString()
-                                                    : tr("it is not a game of this program still going on").toStdString());
-        }
+        if (record != nullptr && session_.resume(*record))
+            break;
+        // Kept aside, so that no later game writes over what may still be mended.
+        keeper_->keepAside();
+        if (!lost)
+            lost = record == nullptr ? std::get<QString>(*kept).toStdString()
+                                     : tr("it is not a game of this program still going on").toStdString();
     }
+    if (lost)
+        session_.keptGameLost(*lost);
     session_.keepGamesIn(*keeper_);
 }
 
@@ -661,7 +665,7 @@ CodeBreakingWindow* openCodeBreaking(QWidget* gameWindow, const ProgramDescripti
         window->actAsTheProgram(program);
     const auto store = std::make_shared<PlayerStatisticsStore>(PlayerStatisticsStore::forProgram(program).filePath());
     window->recordGamesIn(std::make_unique<StoredStatistics>(store));
-    window->keepGamesIn(std::make_unique<CodeBreakingStore>(CodeBreakingStore::forProgram(program).filePath()));
+    window->keepGamesIn(std::make_unique<CodeBreakingStore>(CodeBreakingStore::forProgram(program)));
     window->onShowStatistics([window, store, set = program.rules.codeSet, title] {
         showPlayerStatistics(window, set, title, *store);
     });
