@@ -5,6 +5,7 @@
 // the last, its list and its review at their newest rows.
 
 #include "app/program.h"
+#include "app/translations.h"
 #include "support/kept_code_breaking_games.h"
 #include "window/guess_my_code/code_breaking_window.h"
 #include "window/game/main_window.h"
@@ -15,6 +16,9 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QFile>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,14 +100,32 @@ std::optional<std::string> cutShort(const QWidget& widget)
     return std::nullopt;
 }
 
+// The texts that a chart shows cut short, as its legend and labels end them: "The hint's gu...".
+QStringList cutTexts(const QChartView& chart)
+{
+    QStringList cut;
+    for (const QGraphicsItem* item : chart.scene()->items()) {
+        QString text;
+        if (const auto* rich = dynamic_cast<const QGraphicsTextItem*>(item))
+            text = rich->toPlainText();
+        else if (const auto* plain = dynamic_cast<const QGraphicsSimpleTextItem*>(item))
+            text = plain->text();
+        if (item->isVisible() && (text.endsWith(QStringLiteral("...")) || text.endsWith(QChar(0x2026))))
+            cut.push_back(text);
+    }
+    return cut;
+}
+
 struct Screen {
     const char* name;
     qreal pixelRatio;
+    // The window in Russian, whose texts are longer.
+    bool russian = false;
 };
 
 void PrintTo(const Screen& screen, std::ostream* out)
 {
-    *out << screen.name;
+    *out << screen.name << (screen.russian ? " in Russian" : "");
 }
 
 class CodeBreakingOnALaptop : public ::testing::TestWithParam<Screen> {
@@ -114,6 +136,7 @@ public:
     void SetUp() override { forgetTheKeptGame(); }
     void TearDown() override
     {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         for (QWidget* widget : QApplication::topLevelWidgets())
             widget->close();
         forgetTheKeptGame();
@@ -126,6 +149,11 @@ TEST_P(CodeBreakingOnALaptop, EveryControlIsWholeApartAndClearOfTheGamesControls
     QScreen* screen = screenNamed(QString::fromLatin1(GetParam().name));
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->devicePixelRatio(), GetParam().pixelRatio);
+    const QLocale language = GetParam().russian ? QLocale(QLocale::Russian, QLocale::Russia)
+                                                : QLocale(QLocale::English, QLocale::UnitedStates);
+    Translations translations(language);
+    translations.install();
+    QLocale::setDefault(language);
     const QRect area = screen->availableGeometry();
     ASSERT_EQ(area.size(), QSize(1366, 768));
     FixedSeedRandom random(20270102);
@@ -186,17 +214,48 @@ TEST_P(CodeBreakingOnALaptop, EveryControlIsWholeApartAndClearOfTheGamesControls
     EXPECT_TRUE(lastGuess.top() >= 0 && lastGuess.bottom() < list->viewport()->height())
         << "the list hides its newest row: " << lastGuess.y() << " + " << lastGuess.height() << " in "
         << list->viewport()->height();
+    // Each column as wide as its contents and heading, the last one stretched to the list's edge.
+    const QHeaderView* header = list->header();
+    const int last = header->count() - 1;
+    EXPECT_LE(header->sectionPosition(last) + header->sectionSizeHint(last), list->viewport()->width())
+        << "the list's columns are cut";
     QTableWidget* review = window->reviewTable();
     const QRect lastReviewed = review->visualItemRect(review->item(review->rowCount() - 1, 0));
     EXPECT_TRUE(lastReviewed.top() >= 0 && lastReviewed.bottom() < review->viewport()->height())
         << "the review hides its newest row";
     EXPECT_FALSE(review->horizontalScrollBar()->isVisible()) << "the review's columns are cut";
+    EXPECT_EQ(cutTexts(*window->reviewPanel()->chart()), QStringList()) << "the chart's texts are cut";
     EXPECT_GE(window->boardView()->picture()->cellPitch(), int(3 * GetParam().pixelRatio));
 }
 
+// Alone, as --guess opens it, and made as small as it goes after a game with the review: the
+// list's columns and the chart's legend still show whole.
+TEST_F(CodeBreakingOnALaptop, AtItsLeastSizeTheListAndTheChartAreWhole)
+{
+    FixedSeedRandom random(12);
+    CodeBreakingWindow window(nullptr, CodeSet::anyDigits, QStringLiteral("Quaddig2"), random);
+    for (CoachPart part : everyCoachPart)
+        window.coachChoice(part)->setChecked(true);
+    for (const char* guess : {"0000", "1111", "2222", "3333", "4444", "5555", "6666", "7777"}) {
+        window.guessField()->setText(QString::fromLatin1(guess));
+        QTest::keyClick(window.guessField(), Qt::Key_Return);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.reviewUpToDate(); }, 120000));
+    window.resize(window.minimumSizeHint());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    const QHeaderView* header = window.guessList()->header();
+    const int last = header->count() - 1;
+    EXPECT_LE(header->sectionPosition(last) + header->sectionSizeHint(last), window.guessList()->viewport()->width())
+        << "the list's columns are cut";
+    EXPECT_EQ(cutTexts(*window.reviewPanel()->chart()), QStringList()) << "the chart's texts are cut";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, CodeBreakingOnALaptop,
-                         ::testing::Values(Screen{"laptop", 1}, Screen{"doubled", 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(Screen{"laptop", 1}, Screen{"doubled", 2}, Screen{"laptop", 1, true},
+                                           Screen{"doubled", 2, true}),
+                         [](const auto& info) { return std::string(info.param.name) + (info.param.russian ? "Russian" : ""); });
 
 } // namespace
 } // namespace quaddig

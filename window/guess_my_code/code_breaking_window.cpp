@@ -195,15 +195,18 @@ QWidget* CodeBreakingWindow::createGuessList()
     // Room for a game of eight guesses, its header too, whatever the review beside it takes.
     guessList_->setMinimumHeight(guessList_->fontMetrics().height() * 10);
     guessList_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Its columns whole, the longest score and count too, and each heading with the margins that
-    // the style draws on either side of it and the line between two headings.
+    // Its columns whole, the longest score and count too, and each heading as the header itself
+    // sizes it, with the style's margins and marks.
     const QFontMetrics metrics = guessList_->fontMetrics();
-    const QFontMetrics headerMetrics = guessList_->header()->fontMetrics();
-    const int headingMargins = 2 * guessList_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, guessList_->header()) + 1;
+    guessList_->header()->ensurePolished();
     int wholeWidth = 2 * guessList_->frameWidth();
-    for (const QString& widest : {tr("No."), QStringLiteral("0000"), QStringLiteral("Б= 0  К= 0"), tr("Codes that fit")})
-        wholeWidth += std::max(metrics.horizontalAdvance(widest) + metrics.averageCharWidth(),
-                               headerMetrics.horizontalAdvance(widest) + headingMargins);
+    const QString widest[] = {QStringLiteral("12"), QStringLiteral("0000"), QStringLiteral("Б= 0  К= 0"),
+                              QLocale().toString(10000)};
+    // An item's text has the margins of the focus frame on either side, and a pixel to round with.
+    const int textMargins = 2 * (guessList_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, guessList_) + 1) + 1;
+    for (int column = 0; column < 4; ++column)
+        wholeWidth += std::max(metrics.horizontalAdvance(widest[column]) + textMargins,
+                               guessList_->header()->sectionSizeHint(column));
     guessList_->setMinimumWidth(wholeWidth);
     guessList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Whatever takes its room, it keeps its newest row in view.

@@ -28,6 +28,10 @@ QString shown(const std::string& utf8)
     return QString::fromStdString(utf8);
 }
 
+// The colours of the chart's two lines, as its theme gives the first two.
+const QColor yoursColour(0x20, 0x9f, 0xdf);
+const QColor hintsColour(0x99, 0xca, 0x53);
+
 } // namespace
 
 GameReviewPanel::GameReviewPanel(CodeSet set, QWidget* parent)
@@ -45,6 +49,7 @@ GameReviewPanel::GameReviewPanel(CodeSet set, QWidget* parent)
     // Three guesses and the header: the table follows its newest row.
     table_->setMinimumHeight(rowHeight * 4 + 4);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->setMinimumWidth(wholeTableWidth());
     // Whatever takes its room, it keeps its newest row in view.
     QScrollBar* scrolled = table_->verticalScrollBar();
     connect(scrolled, &QScrollBar::rangeChanged, scrolled, [scrolled](int, int last) { scrolled->setValue(last); });
@@ -58,10 +63,29 @@ GameReviewPanel::GameReviewPanel(CodeSet set, QWidget* parent)
     view_ = new QChartView(chart_, this);
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setMinimumHeight(150);
+    // The chart's own legend cuts its names short where the chart is narrow, as a laptop's screen
+    // leaves it in Russian; a line of text below the chart wraps instead, and is there from the
+    // first, so that nothing moves as the lines come.
+    chart_->legend()->hide();
+    legend_ = new QLabel(this);
+    legend_->setObjectName(QStringLiteral("ChartLegend"));
+    legend_->setWordWrap(true);
+    legend_->setTextFormat(Qt::RichText);
+    const auto entry = [](QColor colour, const QString& name) {
+        return QStringLiteral("<span style=\"color:%1\">&#x25A0;</span>&nbsp;%2")
+            .arg(colour.name(), name.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;")));
+    };
+    legend_->setText(entry(yoursColour, yoursName_) + QStringLiteral(" &nbsp; ") + entry(hintsColour, hintsName_));
+    legend_->setAccessibleName(yoursName_ + QStringLiteral(", ") + hintsName_);
     auto* layout = new QVBoxLayout(this);
+    // No margins beside the table but the frame's: on a laptop's screen the window has hardly a
+    // pixel to spare beside the game's answers, in Russian the least.
+    const QMargins margins = layout->contentsMargins();
+    layout->setContentsMargins(0, margins.top(), 0, margins.bottom());
     layout->addWidget(table_, 1);
     layout->addWidget(closingLabel_);
     layout->addWidget(view_, 2);
+    layout->addWidget(legend_);
     connect(&work_, &QFutureWatcher<ReviewResult>::finished, this, [this] {
         if (done_)
             done_(work_.result());
@@ -115,10 +139,35 @@ void GameReviewPanel::showRows(const std::vector<GuessReview>& rows)
         ++row;
     }
     table_->scrollToBottom();
-    // Its columns whole: the table grows rather than scroll sideways.
+    // Its columns whole: the table grows rather than scroll sideways, should a figure be wider still.
     const int wholeWidth = table_->horizontalHeader()->length() + table_->verticalScrollBar()->sizeHint().width()
         + 2 * table_->frameWidth();
     table_->setMinimumWidth(std::max(table_->minimumWidth(), wholeWidth));
+}
+
+// The table's columns whole from the first, each heading as the header sizes it and the widest
+// figure of each column with the margins of an item's text, so that the window does not widen as
+// the rows come.
+int GameReviewPanel::wholeTableWidth() const
+{
+    const QFontMetrics metrics = table_->fontMetrics();
+    const int textMargins = 2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1);
+    const QString widest[] = {QStringLiteral("0000"),
+                              QStringLiteral("Б= 0  К= 0"),
+                              QLocale().toString(10000),
+                              QLocale().toString(10000),
+                              // Of an answer that leaves one code of ten thousand; a cost is less than ten.
+                              QLocale().toString(13.29, 'f', 2),
+                              QLocale().toString(0.0, 'f', 2),
+                              metrics.horizontalAdvance(tr("proved")) > metrics.horizontalAdvance(tr("estimated"))
+                                  ? tr("proved")
+                                  : tr("estimated")};
+    table_->horizontalHeader()->ensurePolished();
+    int width = table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth();
+    for (int column = 0; column < table_->columnCount(); ++column)
+        width += std::max(metrics.horizontalAdvance(widest[column]) + textMargins,
+                          table_->horizontalHeader()->sectionSizeHint(column));
+    return width;
 }
 
 void GameReviewPanel::showChart(const std::vector<GuessReview>& rows)
@@ -127,9 +176,11 @@ void GameReviewPanel::showChart(const std::vector<GuessReview>& rows)
     for (QAbstractAxis* axis : chart_->axes())
         chart_->removeAxis(axis);
     auto* yours = new QLineSeries;
-    yours->setName(tr("Your guesses"));
+    yours->setName(yoursName_);
+    yours->setColor(yoursColour);
     auto* hints = new QLineSeries;
-    hints->setName(tr("The hint's guess, on average"));
+    hints->setName(hintsName_);
+    hints->setColor(hintsColour);
     const double everyCode = codeSetSize(set_);
     yours->append(0, everyCode);
     hints->append(0, everyCode);
@@ -153,7 +204,8 @@ void GameReviewPanel::showChart(const std::vector<GuessReview>& rows)
     codes->setBase(10);
     codes->setRange(1, everyCode * 1.5);
     codes->setLabelFormat(QStringLiteral("%d"));
-    codes->setTitleText(tr("Codes that fit"));
+    // Named by the chart's title: an axis title as long would need more height than a small
+    // window gives the chart.
     codes->setMinorTickCount(-1);
     chart_->addAxis(guesses, Qt::AlignBottom);
     chart_->addAxis(codes, Qt::AlignLeft);

@@ -39,12 +39,17 @@ public:
     QTableWidget* table() const { return table_; }
     QLabel* closingLabel() const { return closingLabel_; }
     QChartView* chart() const { return view_; }
+    QLabel* chartLegend() const { return legend_; }
 
 private:
     void showRows(const std::vector<GuessReview>& rows);
     void showChart(const std::vector<GuessReview>& rows);
+    int wholeTableWidth() const;
 
     CodeSet set_;
+    // The names of the chart's two lines, the player's and the hint's.
+    QString yoursName_ = tr("Your guesses");
+    QString hintsName_ = tr("The hint's guess, on average");
     QFutureWatcher<ReviewResult> work_;
     std::function<void(ReviewResult)> done_;
     std::vector<ScoredGuess> shownGuesses_;
@@ -53,6 +58,7 @@ private:
     QLabel* closingLabel_ = nullptr;
     QChart* chart_ = nullptr;
     QChartView* view_ = nullptr;
+    QLabel* legend_ = nullptr;
 };
 
 } // namespace quaddig

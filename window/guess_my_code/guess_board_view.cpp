@@ -22,8 +22,10 @@
 namespace quaddig {
 namespace {
 
-// The canvas's picture: the board from pixel 10 to 809, and a margin as wide around it.
+// The canvas's picture: the board from pixel 10 to 809, and a margin as wide around it. Where room
+// is short the margin goes first: the cells take as many pixels as the board's own side allows.
 constexpr int pictureSide = 820;
+constexpr int boardSide = 800;
 constexpr int logicalCellPitch = 8;
 // The fewest device pixels a cell takes, filled whole in its colour (boardCellsAt).
 constexpr int leastPitch = 3;
@@ -35,10 +37,11 @@ QString shown(const std::string& utf8)
     return QString::fromStdString(utf8);
 }
 
-// The side of the picture at `pitch` device pixels a cell, in the widget's pixels.
-int sideAt(int pitch, qreal devicePixelRatio)
+// The side of `side` logical pixels of the picture at `pitch` device pixels a cell, in the widget's
+// pixels.
+int sideAt(int side, int pitch, qreal devicePixelRatio)
 {
-    return int(std::ceil(pictureSide * pitch / double(logicalCellPitch) / devicePixelRatio));
+    return int(std::ceil(side * pitch / double(logicalCellPitch) / devicePixelRatio));
 }
 
 } // namespace
@@ -57,14 +60,14 @@ GuessBoardPicture::GuessBoardPicture(const CodeBreakingSession& session, QWidget
 
 QSize GuessBoardPicture::sizeHint() const
 {
-    const int side = sideAt(wantedPitch, devicePixelRatioF());
+    const int side = sideAt(pictureSide, wantedPitch, devicePixelRatioF());
     return {side, side};
 }
 
 QSize GuessBoardPicture::minimumSizeHint() const
 {
     const qreal ratio = devicePixelRatioF();
-    const int side = sideAt(int(std::ceil(leastPitch * ratio)), ratio);
+    const int side = sideAt(boardSide, int(std::ceil(leastPitch * ratio)), ratio);
     return {side, side};
 }
 
@@ -120,7 +123,7 @@ void GuessBoardPicture::draw()
 {
     const qreal ratio = devicePixelRatioF();
     const int side = std::min(width(), height());
-    const int pitch = std::max(int(std::floor(side * ratio * logicalCellPitch / pictureSide)), 1);
+    const int pitch = std::max(int(std::floor(side * ratio * logicalCellPitch / boardSide)), 1);
     const bool fitting = session_.boardShowsFitting();
     const int guesses = session_.boardGuessesShown();
     const auto& played = session_.game().guesses();
