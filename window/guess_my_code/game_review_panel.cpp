@@ -11,6 +11,7 @@
 #include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
+#include <QPen>
 #include <QLogValueAxis>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -70,6 +71,7 @@ GameReviewPanel::GameReviewPanel(CodeSet set, QWidget* parent)
     legend_ = new QLabel(this);
     legend_->setObjectName(QStringLiteral("ChartLegend"));
     legend_->setWordWrap(true);
+    legend_->setAlignment(Qt::AlignHCenter);
     legend_->setTextFormat(Qt::RichText);
     const auto entry = [](QColor colour, const QString& name) {
         return QStringLiteral("<span style=\"color:%1\">&#x25A0;</span>&nbsp;%2")
@@ -177,10 +179,10 @@ void GameReviewPanel::showChart(const std::vector<GuessReview>& rows)
         chart_->removeAxis(axis);
     auto* yours = new QLineSeries;
     yours->setName(yoursName_);
-    yours->setColor(yoursColour);
+    yours->setPen(QPen(yoursColour, 2));
     auto* hints = new QLineSeries;
     hints->setName(hintsName_);
-    hints->setColor(hintsColour);
+    hints->setPen(QPen(hintsColour, 2));
     const double everyCode = codeSetSize(set_);
     yours->append(0, everyCode);
     hints->append(0, everyCode);

@@ -76,10 +76,14 @@ double GuessBoardPicture::logicalPitch() const
     return pitch_ / devicePixelRatioF();
 }
 
+// The board in the middle of the widget, whatever of the picture's margin the room leaves.
 QPoint GuessBoardPicture::origin() const
 {
-    const int side = int(std::lround(pictureSide * logicalPitch() / logicalCellPitch));
-    return {(width() - side) / 2, (height() - side) / 2};
+    const double ratio = double(pitch_) / logicalCellPitch;
+    const qreal density = devicePixelRatioF();
+    const double boardLeft = deviceEdge(boardArea.left, ratio) / density;
+    const double board = (deviceEdge(boardArea.right, ratio) - deviceEdge(boardArea.left, ratio)) / density;
+    return {int(std::lround((width() - board) / 2 - boardLeft)), int(std::lround((height() - board) / 2 - boardLeft))};
 }
 
 // Edge by edge as the canvas maps them to device pixels.
