@@ -24,11 +24,21 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBrowser>
+#include <QFile>
+#include <QTextCharFormat>
+#include <QTextList>
+#include <QTextLayout>
+#include <QTextDocument>
+#include <QTextCursor>
+#include <QTextBlock>
 #include <QTimer>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include <functional>
 
@@ -424,6 +434,49 @@ TEST_P(Commands, HowToPlayAndAboutOpenBesideTheGame)
     EXPECT_TRUE(about->text().contains(QString::fromLatin1(programVersion)));
     window.howToPlayAction()->trigger();
     EXPECT_EQ(window.findChildren<QDialog*>("HowToPlay").size(), 1);
+}
+
+// Each numbered item of How to play, in both languages, stands in line with its text, whatever size
+// the desktop's fixed-pitch font has: a log line in an item's first line, as "1  4821 " in the
+// second of its first list, makes that line no taller, since the list's number is drawn at its top.
+TEST(HowToPlay, ItsNumberedItemsStandInLineWhateverTheFixedPitchFont)
+{
+    for (const char* path : {":/docs/how-to-play.md", ":/docs/how-to-play.ru.md"}) {
+        SCOPED_TRACE(path);
+        QFile file(QString::fromLatin1(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QTextDocument document;
+        const QFont textFont = QApplication::font();
+        document.setDefaultFont(textFont);
+        document.setMarkdown(QString::fromUtf8(file.readAll()));
+        // A desktop whose fixed-pitch font is larger than its text's.
+        std::vector<std::pair<int, int>> runs;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            for (auto part = block.begin(); !part.atEnd(); ++part)
+                if (part.fragment().charFormat().fontFixedPitch())
+                    runs.emplace_back(part.fragment().position(), part.fragment().length());
+        QTextCharFormat larger;
+        larger.setFontPointSize(textFont.pointSizeF() * 1.5);
+        for (const auto& [position, length] : runs) {
+            QTextCursor run(&document);
+            run.setPosition(position);
+            run.setPosition(position + length, QTextCursor::KeepAnchor);
+            run.mergeCharFormat(larger);
+        }
+        const auto firstLineHeights = [&] {
+            document.setTextWidth(howToPlaySize.width());
+            document.documentLayout()->documentSize(); // lays the whole text out
+            std::set<qreal> heights;
+            for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+                if (block.textList() != nullptr && block.textList()->format().style() == QTextListFormat::ListDecimal
+                    && block.layout()->lineCount() > 0)
+                    heights.insert(block.layout()->lineAt(0).height());
+            return heights;
+        };
+        ASSERT_GT(firstLineHeights().size(), 1u) << "no numbered item holds a log line in its first line";
+        fitCodeToText(document, textFont);
+        EXPECT_EQ(firstLineHeights().size(), 1u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, Commands, ::testing::Values(&quaddigProgram(), &quaddig2Program()),

@@ -11,10 +11,13 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QMessageBox>
 #include <QEvent>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -89,6 +92,30 @@ private:
 
 } // namespace
 
+void fitCodeToText(QTextDocument& document, const QFont& textFont)
+{
+    const QFontMetricsF text(textFont);
+    QFont code = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    code.setPointSizeF(textFont.pointSizeF() > 0 ? textFont.pointSizeF() : code.pointSizeF());
+    for (QFontMetricsF metrics(code); (metrics.ascent() > text.ascent() || metrics.descent() > text.descent())
+         && code.pointSizeF() > 4;
+         metrics = QFontMetricsF(code))
+        code.setPointSizeF(code.pointSizeF() - 0.5);
+    std::vector<std::pair<int, int>> runs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto part = block.begin(); !part.atEnd(); ++part)
+            if (part.fragment().charFormat().fontFixedPitch())
+                runs.emplace_back(part.fragment().position(), part.fragment().length());
+    QTextCharFormat fitted;
+    fitted.setFontPointSize(code.pointSizeF());
+    for (const auto& [position, length] : runs) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(position);
+        cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(fitted);
+    }
+}
+
 QDialog* showHowToPlay(QWidget* parent)
 {
     const QString name = QStringLiteral("HowToPlay");
@@ -101,6 +128,7 @@ QDialog* showHowToPlay(QWidget* parent)
     // The pictures that the text shows, by their paths in the project, are compiled in as well.
     text->setSearchPaths({QStringLiteral(":/")});
     text->setMarkdown(howToPlayText());
+    fitCodeToText(*text->document(), text->font());
     text->setOpenExternalLinks(true);
     new FittedPictures(text);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);

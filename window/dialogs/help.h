@@ -4,6 +4,8 @@
 #include <QString>
 
 class QDialog;
+class QFont;
+class QTextDocument;
 class QWidget;
 
 namespace quaddig {
@@ -17,6 +19,10 @@ QDialog* showHowToPlay(QWidget* parent);
 inline constexpr QSize howToPlaySize{640, 560};
 // Narrower than this, the text of How to play would read poorly.
 inline constexpr QSize howToPlayMinimumSize{280, 240};
+// The fixed-pitch runs of `document` (the log's lines, the keys) in a size whose ascent and
+// descent fit within those of `textFont`, so that no line is taller for them: the number of a list's
+// item is drawn at the top of its first line, and would stand above the text of a taller one.
+void fitCodeToText(QTextDocument& document, const QFont& textFont);
 // The program's name, version, licence and what it does; `note` below them, when there is one.
 QDialog* showAbout(QWidget* parent, const QString& title, const QString& note = {});
 
