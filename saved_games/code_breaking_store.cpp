@@ -1,6 +1,7 @@
 #include "code_breaking_store.h"
 
 #include "game_store.h"
+#include "statistics_file.h"
 
 #include "codebreaking/kept_code_breaking.h"
 #include "record/quoted_text.h"
@@ -30,18 +31,13 @@ QString unreadable(const QString& path, const QString& why)
 
 KeptCodeBreakingLoading readKeptFile(const QString& path)
 {
-    const QFileInfo info(path);
-    // A pipe or a device could block the program or never end.
-    if (!info.isFile())
-        return unreadable(path, QStringLiteral("it is not a file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable(path, file.errorString());
-    const QByteArray bytes = file.read(maxKeptCodeBreakingBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return unreadable(path, file.errorString());
-    if (bytes.size() > maxKeptCodeBreakingBytes)
-        return unreadable(path, QStringLiteral("it is larger than 1 MiB"));
+    const FileReading read = readRegularFile(path);
+    if (const auto* why = std::get_if<QString>(&read))
+        return unreadable(path, *why);
+    const std::optional<QByteArray>& found = std::get<std::optional<QByteArray>>(read);
+    if (!found)
+        return unreadable(path, QStringLiteral("it is no longer there"));
+    const QByteArray& bytes = *found;
     KeptCodeBreakingReading reading =
         readKeptCodeBreaking(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (auto* record = std::get_if<CodeBreakingRecord>(&reading))

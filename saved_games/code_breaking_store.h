@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codebreaking/session_services.h"
+#include "record/text_lines.h"
 
 #include <QString>
 
@@ -19,7 +20,7 @@ struct ProgramDescription;
 using KeptCodeBreakingLoading = std::variant<CodeBreakingRecord, QString>;
 
 // No kept game of Guess my code comes near this: ten thousand guesses take about 110 KiB.
-inline constexpr qint64 maxKeptCodeBreakingBytes = 1 << 20;
+inline constexpr qint64 maxKeptCodeBreakingBytes = qint64(maxTextBytes);
 
 // Where the games of Guess my code in progress are kept between runs of a program: one text file
 // each (kept_code_breaking.h) in a folder of the program's own, written all or nothing. A store is
