@@ -11,8 +11,8 @@
 #include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
-#include <QPen>
 #include <QLogValueAxis>
+#include <QPen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QValueAxis>
