@@ -115,4 +115,21 @@ void drawGuessBoard(Canvas& canvas, const GuessBoard& board, int guesses, bool f
     drawCells(whole, board, guesses, fittingShown);
 }
 
+void drawEachGuessAlone(Canvas& canvas, const GuessBoard& board, BoardCells cells)
+{
+    if (cells == BoardCells::filledWhole) {
+        WholeCells whole(canvas);
+        return drawEachGuessAlone(whole, board, BoardCells::framed);
+    }
+    mozz1(canvas);
+    paintCodeSet(canvas, board.codeSet());
+    for (int turn = 0; turn < board.guessCount(); ++turn) {
+        const ScoredGuess& scored = board.guesses()[std::size_t(turn)];
+        turnColour(canvas, turn);
+        for (Code code : codesOf(board.codeSet()))
+            if (scoreCodes(scored.guess, code) == scored.score)
+                paintCell(canvas, code.number());
+    }
+}
+
 } // namespace quaddig

@@ -49,6 +49,7 @@ public:
     void follow(std::span<const ScoredGuess> guesses);
 
     CodeSet codeSet() const { return set_; }
+    const std::vector<ScoredGuess>& guesses() const { return guesses_; }
     int guessCount() const { return int(guesses_.size()); }
     bool isCodeOfGame(Code code) const { return fitted_[std::size_t(code.number())] >= 0; }
     // `code` is a code of the game that fits the scores of the first `guesses` guesses.
@@ -93,5 +94,9 @@ constexpr BoardCells boardCellsAt(int cellPitch)
 // colour.
 void drawGuessBoard(Canvas& canvas, const GuessBoard& board, int guesses, bool fittingShown,
                     BoardCells cells = BoardCells::framed);
+// The board with the codes that fit each guess alone over the codes of the game, guess after guess
+// in the colour of its turn: a puzzle's clues, each on its own, where together they would name the
+// code.
+void drawEachGuessAlone(Canvas& canvas, const GuessBoard& board, BoardCells cells = BoardCells::framed);
 
 } // namespace quaddig

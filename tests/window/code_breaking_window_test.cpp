@@ -680,7 +680,14 @@ TEST(CodeBreakingBoard, SmallCellsShowTheirColourWhole)
         session.editGuess(guessed);
         session.guessTyped();
     }
-    GuessBoardPicture picture(session, nullptr);
+    struct SessionBoard final : ShownBoard {
+        explicit SessionBoard(const CodeBreakingSession& session) : session(session) {}
+        const GuessBoard& board() const override { return session.board(); }
+        int guessesShown() const override { return session.boardGuessesShown(); }
+        BoardPainting painting() const override { return BoardPainting::fittingAfterEachGuess; }
+        const CodeBreakingSession& session;
+    } shown(session);
+    GuessBoardPicture picture(shown, nullptr);
     Code fitting;
     for (Code code : codesOf(CodeSet::distinctDigits))
         if (session.board().fitsAfter(code, 2))

@@ -44,10 +44,27 @@ int sideAt(int side, int pitch, qreal devicePixelRatio)
     return int(std::ceil(side * pitch / double(logicalCellPitch) / devicePixelRatio));
 }
 
+// Guess my code's board as the session shows it: after the guesses it steps to, with the codes
+// that fit once the game is over or the coach shows them.
+class SessionBoard final : public ShownBoard {
+public:
+    explicit SessionBoard(const CodeBreakingSession& session) : session_(session) {}
+
+    const GuessBoard& board() const override { return session_.board(); }
+    int guessesShown() const override { return session_.boardGuessesShown(); }
+    BoardPainting painting() const override
+    {
+        return session_.boardShowsFitting() ? BoardPainting::fittingAfterEachGuess : BoardPainting::codesOfGame;
+    }
+
+private:
+    const CodeBreakingSession& session_;
+};
+
 } // namespace
 
-GuessBoardPicture::GuessBoardPicture(const CodeBreakingSession& session, QWidget* parent)
-    : QWidget(parent), session_(session)
+GuessBoardPicture::GuessBoardPicture(const ShownBoard& shown, QWidget* parent)
+    : QWidget(parent), shown_(shown)
 {
     setObjectName(QStringLiteral("Board"));
     setFocusPolicy(Qt::StrongFocus);
@@ -109,15 +126,19 @@ std::optional<Code> GuessBoardPicture::codeAt(QPoint point) const
 
 QString GuessBoardPicture::cellText(Code code) const
 {
-    return shown(session_.board().cellText(code, session_.boardGuessesShown(), session_.boardShowsFitting(),
-                                           CodeBreakingTextsInLanguage::board()));
+    return shown(shown_.board().cellText(code, shown_.guessesShown(),
+                                         shown_.painting() == BoardPainting::fittingAfterEachGuess,
+                                         CodeBreakingTextsInLanguage::board()));
 }
 
 void GuessBoardPicture::showSession()
 {
-    const GuessBoard& board = session_.board();
-    const QString fitting = session_.boardShowsFitting()
-        ? shown(board.fittingText(session_.boardGuessesShown(), CodeBreakingTextsInLanguage::board()))
+    const GuessBoard& board = shown_.board();
+    const BoardPainting painting = shown_.painting();
+    const QString fitting = painting == BoardPainting::fittingAfterEachGuess
+        ? shown(board.fittingText(shown_.guessesShown(), CodeBreakingTextsInLanguage::board()))
+        : painting == BoardPainting::fittingEachGuessAlone
+        ? tr("The codes that fit each clue, in the colour of its turn")
         : tr("The codes that fit show here once the game is over");
     setAccessibleDescription(keyboardCell_ ? fitting + QStringLiteral(". ") + cellText(*keyboardCell_) : fitting);
     update();
@@ -128,11 +149,11 @@ void GuessBoardPicture::draw()
     const qreal ratio = devicePixelRatioF();
     const int side = std::min(width(), height());
     const int pitch = std::max(int(std::floor(side * ratio * logicalCellPitch / boardSide)), 1);
-    const bool fitting = session_.boardShowsFitting();
-    const int guesses = session_.boardGuessesShown();
-    const auto& played = session_.game().guesses();
+    const BoardPainting painting = shown_.painting();
+    const int guesses = shown_.guessesShown();
+    const auto& played = shown_.board().guesses();
     if (canvas_ && pitch == pitch_ && canvas_->devicePixelRatio() == ratio && guesses == drawnGuesses_
-        && fitting == drawnFitting_ && played == drawnFrom_)
+        && painting == drawnPainting_ && played == drawnFrom_)
         return;
     if (!canvas_ || pitch != pitch_ || canvas_->devicePixelRatio() != ratio) {
         pitch_ = pitch;
@@ -142,9 +163,13 @@ void GuessBoardPicture::draw()
         canvas_->startBlank(ratio);
     }
     canvas_->setPen(palette::gray);
-    drawGuessBoard(*canvas_, session_.board(), guesses, fitting, boardCellsAt(pitch_));
+    if (painting == BoardPainting::fittingEachGuessAlone)
+        drawEachGuessAlone(*canvas_, shown_.board(), boardCellsAt(pitch_));
+    else
+        drawGuessBoard(*canvas_, shown_.board(), guesses, painting == BoardPainting::fittingAfterEachGuess,
+                       boardCellsAt(pitch_));
     drawnGuesses_ = guesses;
-    drawnFitting_ = fitting;
+    drawnPainting_ = painting;
     drawnFrom_ = played;
 }
 
@@ -209,11 +234,12 @@ void GuessBoardPicture::reachCell(Code code)
     QAccessible::updateAccessibility(&changed);
 }
 
-GuessBoardView::GuessBoardView(CodeBreakingSession& session, QWidget* parent) : QWidget(parent), session_(session)
+GuessBoardView::GuessBoardView(CodeBreakingSession& session, QWidget* parent)
+    : QWidget(parent), session_(session), shown_(std::make_unique<SessionBoard>(session))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    picture_ = new GuessBoardPicture(session, this);
+    picture_ = new GuessBoardPicture(*shown_, this);
     layout->addWidget(picture_, 1);
     auto* steps = new QHBoxLayout;
     backButton_ = new QToolButton(this);

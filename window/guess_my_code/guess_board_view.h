@@ -15,6 +15,27 @@ class QToolButton;
 
 namespace quaddig {
 
+// How a board picture paints the codes of the game over their sky blue.
+enum class BoardPainting {
+    // Not at all.
+    codesOfGame,
+    // The codes that fit after each guess, in the colour of its turn.
+    fittingAfterEachGuess,
+    // The codes that fit each guess alone, in the colour of its turn: a puzzle's clues, which
+    // together would name the code, and of which a cell says only its code.
+    fittingEachGuessAlone,
+};
+
+// What a board picture shows: a board, after how many of its guesses, painted how.
+class ShownBoard {
+public:
+    virtual ~ShownBoard() = default;
+
+    virtual const GuessBoard& board() const = 0;
+    virtual int guessesShown() const = 0;
+    virtual BoardPainting painting() const = 0;
+};
+
 // The player's board in Guess my code, drawn as the game's board is, cell by cell through the
 // canvas, at the largest whole number of pixels a cell that the room given to it holds; small cells
 // are filled whole, without the game's frames. The
@@ -24,9 +45,10 @@ class GuessBoardPicture final : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(CodeBreakingWindow)
 
 public:
-    GuessBoardPicture(const CodeBreakingSession& session, QWidget* parent);
+    // `shown` must outlive the picture.
+    GuessBoardPicture(const ShownBoard& shown, QWidget* parent);
 
-    // Draws the board again where the session shows something else.
+    // Draws the board again where what it shows changed.
     void showSession();
     // What the cell of `code` says, as its tooltip does.
     QString cellText(Code code) const;
@@ -57,12 +79,12 @@ private:
     QPoint origin() const;
     void reachCell(Code code);
 
-    const CodeBreakingSession& session_;
+    const ShownBoard& shown_;
     std::unique_ptr<ImageCanvas> canvas_;
     int pitch_ = 0;
-    // What the picture shows: the guesses and whether the codes that fit are painted.
+    // What the picture shows: the guesses and how the codes are painted.
     int drawnGuesses_ = -1;
-    bool drawnFitting_ = false;
+    BoardPainting drawnPainting_ = BoardPainting::codesOfGame;
     std::vector<ScoredGuess> drawnFrom_;
     std::optional<Code> keyboardCell_;
 };
@@ -84,6 +106,8 @@ public:
 
 private:
     CodeBreakingSession& session_;
+    // What the session's board shows, for the picture.
+    std::unique_ptr<ShownBoard> shown_;
     GuessBoardPicture* picture_ = nullptr;
     QToolButton* backButton_ = nullptr;
     QToolButton* onButton_ = nullptr;
