@@ -105,6 +105,7 @@ public:
         parser_.addOption(version_);
         parser_.addOption(resume_);
         parser_.addOption(guess_);
+        parser_.addOption(puzzle_);
         parser_.addPositionalArgument(QStringLiteral("file"), tr("A saved game to open."),
                                       QStringLiteral("[file]"));
         parser_.addOption(strategy_);
@@ -118,6 +119,10 @@ public:
         } else if (parsed_ && parser_.isSet(guess_) && (parser_.isSet(resume_) || !parser_.positionalArguments().isEmpty())) {
             parsed_ = false;
             error_ = tr("--guess starts a game of its own: give no game to open with it.");
+        } else if (parsed_ && parser_.isSet(puzzle_)
+                   && (parser_.isSet(guess_) || parser_.isSet(resume_) || !parser_.positionalArguments().isEmpty())) {
+            parsed_ = false;
+            error_ = tr("--puzzle opens the puzzles alone: give no game to open with it, nor --guess.");
         } else if (parsed_ && parser_.isSet(strategy_) && !strategy()) {
             parsed_ = false;
             error_ = tr("Unknown strategy '%1': choose %2.").arg(parser_.value(strategy_), strategyList());
@@ -134,6 +139,7 @@ public:
     }
 
     bool guessMyCode() const { return parsed_ && parser_.isSet(guess_); }
+    bool puzzles() const { return parsed_ && parser_.isSet(puzzle_); }
 
     bool endsTheProgram() const { return !parsed_ || parser_.isSet(help_) || parser_.isSet(version_); }
 
@@ -169,6 +175,9 @@ private:
     QCommandLineOption guess_{QStringLiteral("guess"),
                               tr("Starts with “Guess my code” alone: the program keeps a code and you "
                                  "guess it.")};
+    QCommandLineOption puzzle_{QStringLiteral("puzzle"),
+                               tr("Starts with the puzzles alone, on today's puzzle: name the code, find the wrong "
+                                  "answer, or win in two or three guesses.")};
     QCommandLineOption strategy_{QStringLiteral("strategy"),
                                  tr("Guesses with <strategy>, for this run: random (the program's own, a random code "
                                     "in play), mean (fewest guesses on average) or minimax (fewest guesses at worst). "
@@ -210,6 +219,11 @@ StartRequest startRequest(const QStringList& arguments, const ProgramDescription
 bool guessMyCodeOnCommandLine(const QStringList& arguments, const ProgramDescription& program)
 {
     return ProgramCommandLine(arguments, program).guessMyCode();
+}
+
+bool puzzlesOnCommandLine(const QStringList& arguments, const ProgramDescription& program)
+{
+    return ProgramCommandLine(arguments, program).puzzles();
 }
 
 std::optional<StrategyKind> strategyOnCommandLine(const QStringList& arguments, const ProgramDescription& program)

@@ -11,7 +11,7 @@
 
 namespace quaddig {
 
-// Each program takes --help, --version, --strategy, --resume, --guess and the name of a saved game on its
+// Each program takes --help, --version, --strategy, --resume, --guess, --puzzle and the name of a saved game on its
 // command line, and nothing else besides the options that Qt itself takes. Both functions return
 // the exit status when the command line ends
 // the program before its window opens: 0 after the help or the version, 2 after an error.
@@ -28,6 +28,9 @@ StartRequest startRequest(const QStringList& arguments, const ProgramDescription
 
 // Whether --guess asks for the code-breaking window alone, without the game's window.
 bool guessMyCodeOnCommandLine(const QStringList& arguments, const ProgramDescription& program);
+
+// Whether --puzzle asks for the puzzles' window alone, on today's puzzle, without the game's window.
+bool puzzlesOnCommandLine(const QStringList& arguments, const ProgramDescription& program);
 
 // The strategy that --strategy chooses, if the command line gives one.
 std::optional<StrategyKind> strategyOnCommandLine(const QStringList& arguments, const ProgramDescription& program);

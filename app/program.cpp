@@ -8,6 +8,7 @@
 #include "saved_games/game_store.h"
 #include "window/guess_my_code/code_breaking_window.h"
 #include "window/game/main_window.h"
+#include "window/puzzles/puzzle_window.h"
 #include "window/shared/strategy_choice.h"
 #include "window/shared/window_placement.h"
 
@@ -146,6 +147,11 @@ int runProgram(int argc, char** argv, const ProgramDescription& program)
     ClockSeededRandom random;
     if (guessMyCodeOnCommandLine(QCoreApplication::arguments(), program)) {
         CodeBreakingWindow* alone = openCodeBreaking(nullptr, program, random);
+        QObject::connect(alone, &QDialog::finished, [] { QCoreApplication::exit(0); });
+        return QApplication::exec();
+    }
+    if (puzzlesOnCommandLine(QCoreApplication::arguments(), program)) {
+        PuzzleWindow* alone = openPuzzles(nullptr, program, random);
         QObject::connect(alone, &QDialog::finished, [] { QCoreApplication::exit(0); });
         return QApplication::exec();
     }

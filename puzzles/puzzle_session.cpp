@@ -81,7 +81,9 @@ bool PuzzleSession::resume(const PuzzleRecord& kept)
         return codeKinds ? attempt.line == 0 && isCodeOf(rules_.codeSet, attempt.code)
                          : attempt.line >= 1 && isAnswer(attempt.response);
     });
-    if (kept.set != rules_.codeSet || kept.choice.number >= puzzleNumberLimit || kept.tries.empty() || !triesOfItsKind)
+    const bool todays = !kept.todaysPuzzleOf || quaddig::todaysPuzzle(title_, *kept.todaysPuzzleOf) == kept.choice;
+    if (kept.set != rules_.codeSet || kept.choice.number >= puzzleNumberLimit || kept.tries.empty() || !triesOfItsKind
+        || !todays)
         return false;
     choose(kept.choice, kept.todaysPuzzleOf);
     triesToReplay_ = kept.tries;

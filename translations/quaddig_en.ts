@@ -4,7 +4,7 @@
 <context>
     <name>AccessibleBoard</name>
     <message numerus="yes">
-        <location filename="../window/accessibility.cpp" line="+252"/>
+        <location filename="../window/shared/accessibility.cpp" line="+252"/>
         <source>%n code(s) in play</source>
         <translation>
             <numerusform>%n code in play</numerusform>
@@ -15,7 +15,7 @@
 <context>
     <name>AnalysisWindow</name>
     <message numerus="yes">
-        <location filename="../window/analysis_window.cpp" line="+201"/>
+        <location filename="../window/dialogs/analysis_window.cpp" line="+201"/>
         <source>%n code(s) in play: %1</source>
         <translation>
             <numerusform>%n code in play: %1</numerusform>
@@ -34,7 +34,7 @@
 <context>
     <name>CodeBreakingWindow</name>
     <message numerus="yes">
-        <location filename="../window/code_breaking_texts.cpp" line="+19"/>
+        <location filename="../window/guess_my_code/code_breaking_texts.cpp" line="+19"/>
         <source>%n guess(es)</source>
         <translation>
             <numerusform>%n guess</numerusform>
@@ -59,7 +59,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../window/code_breaking_window.cpp" line="+561"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+568"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
             <numerusform>%Ln code fits the scores.</numerusform>
@@ -86,7 +86,7 @@
 <context>
     <name>GameTexts</name>
     <message numerus="yes">
-        <location filename="../window/game_texts.cpp" line="+29"/>
+        <location filename="../window/shared/game_texts.cpp" line="+29"/>
         <source>%n code(s)</source>
         <comment>how many codes fit</comment>
         <translation>
@@ -122,7 +122,7 @@
 <context>
     <name>MainWindow</name>
     <message numerus="yes">
-        <location filename="../window/main_window.cpp" line="+398"/>
+        <location filename="../window/game/main_window.cpp" line="+401"/>
         <source>%1 of %2: %n answer(s)</source>
         <translation>
             <numerusform>%1 of %2: %n answer</numerusform>
@@ -149,7 +149,7 @@
 <context>
     <name>PlayerStatistics</name>
     <message numerus="yes">
-        <location filename="../window/player_statistics_dialog.cpp" line="+149"/>
+        <location filename="../window/guess_my_code/player_statistics_dialog.cpp" line="+149"/>
         <source>found in %n guess(es)</source>
         <translation>
             <numerusform>found in %n guess</numerusform>
@@ -174,9 +174,52 @@
     </message>
 </context>
 <context>
+    <name>PuzzleWindow</name>
+    <message numerus="yes">
+        <location filename="../window/puzzles/puzzle_window.cpp" line="+52"/>
+        <source>%n bull(s)</source>
+        <translation>
+            <numerusform>%n bull</numerusform>
+            <numerusform>%n bulls</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n cow(s)</source>
+        <translation>
+            <numerusform>%n cow</numerusform>
+            <numerusform>%n cows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln code(s)</source>
+        <translation>
+            <numerusform>%Ln code</numerusform>
+            <numerusform>%Ln codes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+374"/>
+        <source>Solved in %n try(ies).</source>
+        <translation>
+            <numerusform>Solved in %n try.</numerusform>
+            <numerusform>Solved in %n tries.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n try(ies) so far.</source>
+        <translation>
+            <numerusform>%n try so far.</numerusform>
+            <numerusform>%n tries so far.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message numerus="yes">
-        <location filename="../window/accessibility.cpp" line="-226"/>
+        <location filename="../window/shared/accessibility.cpp" line="-226"/>
         <source>%n bull(s)</source>
         <translation>
             <numerusform>%n bull</numerusform>
@@ -211,7 +254,7 @@
 <context>
     <name>Strategies</name>
     <message numerus="yes">
-        <location filename="../window/strategy_chart.cpp" line="+122"/>
+        <location filename="../window/dialogs/strategy_chart.cpp" line="+122"/>
         <source>%n guess(es)</source>
         <translation>
             <numerusform>%n guess</numerusform>

@@ -4,7 +4,7 @@
 <context>
     <name>AccessibleBoard</name>
     <message>
-        <location filename="../window/accessibility.cpp" line="+240"/>
+        <location filename="../window/shared/accessibility.cpp" line="+240"/>
         <source>Board and log</source>
         <translation>Поле и журнал</translation>
     </message>
@@ -48,7 +48,7 @@
 <context>
     <name>AnalysisWindow</name>
     <message>
-        <location filename="../window/analysis_window.cpp" line="+60"/>
+        <location filename="../window/dialogs/analysis_window.cpp" line="+60"/>
         <source>Analysis: %1</source>
         <translation>Разбор: %1</translation>
     </message>
@@ -196,7 +196,7 @@
 <context>
     <name>AnswerChoiceTexts</name>
     <message>
-        <location filename="../session/answer_change.h" line="+63"/>
+        <location filename="../diagnosis/answer_change.h" line="+63"/>
         <source>%1: %2</source>
         <extracomment>an answer&apos;s caption, then how many codes would fit</extracomment>
         <translation>%1: %2</translation>
@@ -220,7 +220,7 @@
 <context>
     <name>CellTexts</name>
     <message>
-        <location filename="../session/board_description.h" line="+19"/>
+        <location filename="../display/board_description.h" line="+19"/>
         <source>%1: %2</source>
         <extracomment>a board cell: the code, then its state</extracomment>
         <translation>%1: %2</translation>
@@ -342,7 +342,7 @@
 <context>
     <name>CodeBreakingWindow</name>
     <message numerus="yes">
-        <location filename="../window/code_breaking_texts.cpp" line="+19"/>
+        <location filename="../window/guess_my_code/code_breaking_texts.cpp" line="+19"/>
         <source>%n guess(es)</source>
         <translation>
             <numerusform>%n догадка</numerusform>
@@ -370,45 +370,45 @@
         </translation>
     </message>
     <message>
-        <location filename="../window/code_breaking_window.cpp" line="+79"/>
-        <location line="+441"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+82"/>
+        <location line="+445"/>
         <source>Guess my code: %1</source>
         <translation>Угадайте мой код: %1</translation>
     </message>
     <message>
-        <location line="-331"/>
-        <location line="+12"/>
+        <location line="-335"/>
+        <location line="+14"/>
         <source>No.</source>
         <translation>№</translation>
     </message>
     <message>
-        <location line="-12"/>
-        <location filename="../window/game_review_panel.cpp" line="+38"/>
+        <location line="-14"/>
+        <location filename="../window/guess_my_code/game_review_panel.cpp" line="+38"/>
         <location line="+113"/>
         <source>Guess</source>
         <translation>Догадка</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../window/game_review_panel.cpp" line="-113"/>
+        <location filename="../window/guess_my_code/game_review_panel.cpp" line="-113"/>
         <source>Score</source>
         <translation>Ответ</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+12"/>
-        <location filename="../window/game_review_panel.cpp" line="+118"/>
+        <location line="+14"/>
+        <location filename="../window/guess_my_code/game_review_panel.cpp" line="+118"/>
         <source>Codes that fit</source>
         <translation>Подходят</translation>
     </message>
     <message>
-        <location line="-8"/>
-        <location filename="../window/game_review_panel.cpp" line="-26"/>
+        <location line="-10"/>
+        <location filename="../window/guess_my_code/game_review_panel.cpp" line="-26"/>
         <source>Your guesses</source>
         <translation>Ваши догадки</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Coach</source>
         <translation>Тренер</translation>
     </message>
@@ -469,7 +469,7 @@
         <translation>Скопировано</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+96"/>
         <source>it is not a game of this program still going on</source>
         <translation>это не идущая партия этой программы</translation>
     </message>
@@ -515,7 +515,7 @@
         <translation>Код дня %1.</translation>
     </message>
     <message>
-        <location filename="../window/game_review_panel.cpp" line="-96"/>
+        <location filename="../window/guess_my_code/game_review_panel.cpp" line="-96"/>
         <source>Review</source>
         <translation>Разбор</translation>
     </message>
@@ -555,7 +555,7 @@
         <translation>Подходящие коды после каждой догадки</translation>
     </message>
     <message>
-        <location filename="../window/code_breaking_window.cpp" line="-213"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="-215"/>
         <source>Hint</source>
         <translation>Подсказка</translation>
     </message>
@@ -566,24 +566,24 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+111"/>
+        <location line="+113"/>
         <source>Show the code</source>
         <translation>Показать код</translation>
     </message>
     <message>
-        <location line="-110"/>
-        <location line="+119"/>
+        <location line="-112"/>
+        <location line="+121"/>
         <source>New code</source>
         <translation>Новый код</translation>
     </message>
     <message>
-        <location line="-117"/>
-        <location line="+117"/>
+        <location line="-119"/>
+        <location line="+119"/>
         <source>Today&apos;s code</source>
         <translation>Код дня</translation>
     </message>
     <message>
-        <location line="-116"/>
+        <location line="-118"/>
         <source>The same code for every player today</source>
         <translation>Сегодня у всех игроков один и тот же код</translation>
     </message>
@@ -603,7 +603,7 @@
         <translation>Статистика…</translation>
     </message>
     <message numerus="yes">
-        <location line="+234"/>
+        <location line="+236"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
             <numerusform>Ответам подходит %Ln код.</numerusform>
@@ -691,7 +691,7 @@
         <translation>%1: %2%3</translation>
     </message>
     <message>
-        <location filename="../window/game_review_panel.cpp" line="+31"/>
+        <location filename="../window/guess_my_code/game_review_panel.cpp" line="+31"/>
         <source>Working out the review…</source>
         <translation>Разбор считается…</translation>
     </message>
@@ -711,17 +711,22 @@
         <translation>Догадка подсказки, в среднем</translation>
     </message>
     <message>
-        <location filename="../window/guess_board_view.cpp" line="+52"/>
+        <location filename="../window/guess_my_code/guess_board_view.cpp" line="+69"/>
         <source>Your board</source>
         <translation>Ваше поле</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
+        <source>The codes that fit each clue, in the colour of its turn</source>
+        <translation>Коды, подходящие к каждой подсказке, в цвете её хода</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The codes that fit show here once the game is over</source>
         <translation>Подходящие коды появятся здесь, когда игра закончится</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+104"/>
         <source>The board one guess back</source>
         <translation>Поле на одну догадку назад</translation>
     </message>
@@ -765,7 +770,7 @@
         <translation>%1 %2: «быки и коровы», где компьютер разгадывает ваш четырёхзначный код.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>A saved game to open.</source>
         <translation>Сохранённая партия, которую нужно открыть.</translation>
     </message>
@@ -785,12 +790,17 @@
         <translation>--guess начинает свою игру: не указывайте с ним партию.</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>--puzzle opens the puzzles alone: give no game to open with it, nor --guess.</source>
+        <translation>--puzzle открывает только задачи: не указывайте с ним ни партию, ни --guess.</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Unknown strategy &apos;%1&apos;: choose %2.</source>
         <translation>Неизвестная стратегия «%1»: выберите %2.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>%1: %2 Try &apos;%1 --help&apos;.</source>
         <translation>%1: %2 Подробнее: «%1 --help».</translation>
     </message>
@@ -816,6 +826,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Starts with the puzzles alone, on today&apos;s puzzle: name the code, find the wrong answer, or win in two or three guesses.</source>
+        <translation>Открывает только задачи, с задачей дня: назвать код, найти неверный ответ или выиграть за две или три догадки.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Guesses with &lt;strategy&gt;, for this run: random (the program&apos;s own, a random code in play), mean (fewest guesses on average) or minimax (fewest guesses at worst). Without it, the choice made in the menu.</source>
         <translation>Угадывать по стратегии &lt;strategy&gt; в этом запуске: random (как в программе изначально, случайный код из оставшихся), mean (меньше всего догадок в среднем) или minimax (меньше всего догадок в худшем случае). Без этого — как выбрано в меню.</translation>
     </message>
@@ -823,7 +838,7 @@
 <context>
     <name>Display</name>
     <message>
-        <location filename="../app/program.cpp" line="+46"/>
+        <location filename="../app/program.cpp" line="+47"/>
         <source>that is not the name of a display</source>
         <translation>это не имя дисплея</translation>
     </message>
@@ -851,7 +866,7 @@
 <context>
     <name>GameFiles</name>
     <message>
-        <location filename="../saved_games/game_file_commands.cpp" line="+28"/>
+        <location filename="../window/files/game_file_commands.cpp" line="+28"/>
         <source>Saved games (*.quaddig)</source>
         <translation>Сохранённые партии (*.quaddig)</translation>
     </message>
@@ -869,7 +884,7 @@
 <context>
     <name>GameTexts</name>
     <message>
-        <location filename="../window/game_texts.cpp" line="+25"/>
+        <location filename="../window/shared/game_texts.cpp" line="+25"/>
         <source>No change of one or two answers lets a code fit: take answers back with Ctrl+Z, or start a New game.</source>
         <translation>Никакая замена одного или двух ответов не даёт подходящего кода: отмените ответы клавишами Ctrl+Z или начните новую игру кнопкой «New game».</translation>
     </message>
@@ -961,7 +976,7 @@
 <context>
     <name>Help</name>
     <message>
-        <location filename="../window/help.cpp" line="+99"/>
+        <location filename="../window/dialogs/help.cpp" line="+99"/>
         <source>How to play</source>
         <translation>Как играть</translation>
     </message>
@@ -1080,7 +1095,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../window/main_window.cpp" line="+92"/>
+        <location filename="../window/game/main_window.cpp" line="+93"/>
         <source>No code fits: %1</source>
         <translation>Ни один код не подходит: %1</translation>
     </message>
@@ -1137,12 +1152,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+289"/>
+        <location line="+291"/>
         <source>Paste game</source>
         <translation>Вставить партию</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-289"/>
         <source>Save game…</source>
         <translation>Сохранить партию…</translation>
     </message>
@@ -1153,12 +1168,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+334"/>
+        <location line="+336"/>
         <source>Resume last game</source>
         <translation>Продолжить последнюю партию</translation>
     </message>
     <message>
-        <location line="-333"/>
+        <location line="-335"/>
         <source>Analysis…</source>
         <translation>Разбор…</translation>
     </message>
@@ -1176,6 +1191,11 @@
         <location line="+1"/>
         <source>Guess my code…</source>
         <translation>Угадайте мой код…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Puzzles…</source>
+        <translation>Задачи…</translation>
     </message>
     <message>
         <location line="+77"/>
@@ -1299,7 +1319,7 @@
 <context>
     <name>Notice</name>
     <message>
-        <location filename="../window/notice.cpp" line="+36"/>
+        <location filename="../window/game/notice.cpp" line="+36"/>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
@@ -1312,7 +1332,7 @@
 <context>
     <name>PlayerStatistics</name>
     <message>
-        <location filename="../window/player_statistics_dialog.cpp" line="+44"/>
+        <location filename="../window/guess_my_code/player_statistics_dialog.cpp" line="+44"/>
         <source>Games played:</source>
         <translation>Сыграно партий:</translation>
     </message>
@@ -1457,9 +1477,195 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
     </message>
 </context>
 <context>
+    <name>PuzzleSessionTexts</name>
+    <message>
+        <location filename="../puzzles/puzzle_session.h" line="+29"/>
+        <source>Name the code</source>
+        <translation>Назовите код</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find the wrong answer</source>
+        <translation>Найдите неверный ответ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Win in 2</source>
+        <translation>Победа за 2 хода</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Win in 3</source>
+        <translation>Победа за 3 хода</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>easy</source>
+        <translation>лёгкая</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>medium</source>
+        <translation>средняя</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>hard</source>
+        <translation>трудная</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Today&apos;s puzzle, %1: %2, %3</source>
+        <extracomment>the date, the kind, the grade</extracomment>
+        <translation>Задача дня, %1: %2, %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Puzzle %1: %2, %3</source>
+        <extracomment>the puzzle&apos;s number, the kind, the grade</extracomment>
+        <translation>Задача %1: %2, %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exactly one code fits every clue. Type it as your answer.</source>
+        <translation>Ко всем подсказкам подходит ровно один код. Наберите его в ответ.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One answer is wrong: with it mended, a code fits every clue. Pick its line and the answer it should have been.</source>
+        <translation>Один ответ неверен: если его исправить, ко всем подсказкам подойдёт код. Выберите его строку и ответ, который должен был там стоять.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pick a next guess that breaks the code within %1 guesses, this one included, whatever the answers.</source>
+        <extracomment>the guesses to win within</extracomment>
+        <translation>Выберите следующую догадку, после которой код разгадывается не более чем за %1 догадки, считая эту, при любых ответах.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2, %3</source>
+        <extracomment>a guess, its bulls, its cows</extracomment>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Making the puzzle…</source>
+        <translation>Задача составляется…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type a code of four different digits.</source>
+        <translation>Наберите код из четырёх разных цифр.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type a code of four digits.</source>
+        <translation>Наберите код из четырёх цифр.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pick the line of the wrong answer first.</source>
+        <translation>Сначала выберите строку с неверным ответом.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not an answer that a code can give.</source>
+        <extracomment>the answer</extracomment>
+        <translation>%1 — такого ответа не бывает ни у одного кода.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>That is the answer that line %1 gives: pick the one it should have been.</source>
+        <extracomment>the line</extracomment>
+        <translation>Этот ответ и стоит в строке %1: выберите тот, что должен был стоять.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Right: the code is %1.</source>
+        <extracomment>the code</extracomment>
+        <translation>Верно: код — %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not %1: clue %2&apos;s guess %3 would score %4 against it, not %5.</source>
+        <extracomment>the code named, the clue&apos;s number, its guess, the score against the code named, the clue&apos;s answer</extracomment>
+        <translation>Не %1: догадка %3 подсказки %2 получила бы против него %4, а не %5.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Right: the answer of line %1 is wrong; it should have been %2.</source>
+        <extracomment>the line, its right answer</extracomment>
+        <translation>Верно: ответ в строке %1 неверен; должно было быть %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Line %1 is the wrong one, but not %2: try another answer for it.</source>
+        <extracomment>the line, the answer tried</extracomment>
+        <translation>Строка %1 та самая, но не %2: попробуйте для неё другой ответ.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not line %1: its answer is not the wrong one.</source>
+        <extracomment>the line</extracomment>
+        <translation>Не строка %1: её ответ верен.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Right: %1 breaks the code within %2 guesses, this one included, whatever the answers. Explore the proof below.</source>
+        <extracomment>the guess, the guesses to win within</extracomment>
+        <translation>Верно: %1 разгадывает код не более чем за %2 догадки, считая эту, при любых ответах. Доказательство — ниже.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Not %1: answered %2, it leaves %3 (%4), which the guesses left cannot all break.</source>
+        <extracomment>the guess, the answer that defeats it, how many codes it leaves, those codes</extracomment>
+        <translation>Не %1: при ответе %2 остаются %3 (%4), и оставшимися догадками их все не разгадать.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The code was %1.</source>
+        <extracomment>the code</extracomment>
+        <translation>Код был %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The wrong answer was on line %1: it should have been %2.</source>
+        <extracomment>the line, its right answer</extracomment>
+        <translation>Неверный ответ был в строке %1: должно было быть %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 wins, one of %2 guesses that do. Explore its proof below.</source>
+        <extracomment>a winning guess, how many guesses win</extracomment>
+        <translation>%1 выигрывает — одна из %2 таких догадок. Доказательство — ниже.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Practice: today&apos;s puzzle counts once a day, on its first play.</source>
+        <translation>Тренировка: задача дня засчитывается раз в день, по первой игре.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This puzzle is not in your statistics: %1</source>
+        <extracomment>why</extracomment>
+        <translation>Этой задачи нет в вашей статистике: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The puzzle before counts as not solved.</source>
+        <translation>Прошлая задача засчитана как нерешённая.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The puzzle kept from the last time could not be brought back: %1</source>
+        <extracomment>why</extracomment>
+        <translation>Задачу, сохранённую в прошлый раз, не удалось вернуть: %1</translation>
+    </message>
+</context>
+<context>
     <name>PuzzleStatisticsTexts</name>
     <message>
-        <location filename="../puzzles/puzzle_statistics.h" line="+128"/>
+        <location filename="../puzzles/puzzle_statistics.h" line="+140"/>
         <source>Name the code</source>
         <translation>Назовите код</translation>
     </message>
@@ -1545,6 +1751,229 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
     </message>
 </context>
 <context>
+    <name>PuzzleWindow</name>
+    <message numerus="yes">
+        <location filename="../window/puzzles/puzzle_window.cpp" line="+52"/>
+        <source>%n bull(s)</source>
+        <translation>
+            <numerusform>%n бык</numerusform>
+            <numerusform>%n быка</numerusform>
+            <numerusform>%n быков</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n cow(s)</source>
+        <translation>
+            <numerusform>%n корова</numerusform>
+            <numerusform>%n коровы</numerusform>
+            <numerusform>%n коров</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln code(s)</source>
+        <translation>
+            <numerusform>%Ln код</numerusform>
+            <numerusform>%Ln кода</numerusform>
+            <numerusform>%Ln кодов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Puzzles: %1</source>
+        <translation>Задачи: %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Clues</source>
+        <translation>Подсказки</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The clues&apos; board</source>
+        <translation>Поле подсказок</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Proof</source>
+        <translation>Доказательство</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Grade</source>
+        <translation>Сложность</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Number</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Вид:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>G&amp;rade:</source>
+        <translation>С&amp;ложность:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>N&amp;umber:</source>
+        <translation>Н&amp;омер:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>At random</source>
+        <translation>Случайная</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A puzzle of the kind and grade chosen, at random</source>
+        <translation>Случайная задача выбранного вида и сложности</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>By number</source>
+        <translation>По номеру</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The puzzle of the kind, grade and number chosen: the same on every machine</source>
+        <translation>Задача выбранного вида, сложности и номера: одна и та же на любом компьютере</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Today&apos;s puzzle</source>
+        <translation>Задача дня</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The same puzzle for every player today</source>
+        <translation>Сегодня одна и та же задача у всех игроков</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Your &amp;answer:</source>
+        <translation>Ваш &amp;ответ:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your answer</source>
+        <translation>Ваш ответ</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Answer</source>
+        <comment>a button: judge the code typed</comment>
+        <translation>Ответить</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The line picked should have had:</source>
+        <translation>В выбранной строке должно было быть:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+3"/>
+        <source>Show the answer</source>
+        <translation>Показать ответ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show the answer and end this puzzle? It counts as not solved.</source>
+        <translation>Показать ответ и закончить эту задачу? Она будет засчитана как нерешённая.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show it</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+33"/>
+        <source>Keep playing</source>
+        <translation>Играть дальше</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>Copy result</source>
+        <translation>Копировать результат</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>How it went, without the answer</source>
+        <translation>Как всё прошло, без ответа</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copied</source>
+        <translation>Скопировано</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Another puzzle</source>
+        <translation>Другая задача</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leave this puzzle for another? It counts as not solved.</source>
+        <translation>Оставить эту задачу ради другой? Она будет засчитана как нерешённая.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leave it</source>
+        <translation>Оставить</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>it is not a puzzle of this program</source>
+        <translation>это не задача этой программы</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+74"/>
+        <source>Solved in %n try(ies).</source>
+        <translation>
+            <numerusform>Решено за %n попытку.</numerusform>
+            <numerusform>Решено за %n попытки.</numerusform>
+            <numerusform>Решено за %n попыток.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n try(ies) so far.</source>
+        <translation>
+            <numerusform>Пока %n попытка.</numerusform>
+            <numerusform>Пока %n попытки.</numerusform>
+            <numerusform>Пока %n попыток.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1. %2</source>
+        <comment>a clue&apos;s number, the clue</comment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Guess %1</source>
+        <translation>Догадка %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>After %1: %2 (%3), then %4</source>
+        <comment>an answer, the codes left, those codes, the next guess</comment>
+        <translation>После ответа %1: %2 (%3), затем %4</translation>
+    </message>
+</context>
+<context>
     <name>ReviewTexts</name>
     <message>
         <location filename="../codebreaking/game_review.h" line="+61"/>
@@ -1572,7 +2001,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
 <context>
     <name>Spoken</name>
     <message numerus="yes">
-        <location filename="../window/accessibility.cpp" line="-238"/>
+        <location filename="../window/shared/accessibility.cpp" line="-238"/>
         <source>%n bull(s)</source>
         <translation>
             <numerusform>%n бык</numerusform>
@@ -1730,7 +2159,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
 <context>
     <name>Strategies</name>
     <message>
-        <location filename="../window/statistics_dialog.cpp" line="+34"/>
+        <location filename="../window/dialogs/statistics_dialog.cpp" line="+34"/>
         <source>Statistics: %1</source>
         <translation>Статистика: %1</translation>
     </message>
@@ -1755,7 +2184,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
         <translation>Все коды %1 разыгрываются по стратегии «%2»…</translation>
     </message>
     <message>
-        <location filename="../window/strategy_chart.cpp" line="+97"/>
+        <location filename="../window/dialogs/strategy_chart.cpp" line="+97"/>
         <source>%1 (%2, worst %3)</source>
         <translation>%1 (%2, в худшем случае %3)</translation>
     </message>
@@ -1799,7 +2228,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
         </translation>
     </message>
     <message>
-        <location filename="../window/strategy_choice.cpp" line="+32"/>
+        <location filename="../window/shared/strategy_choice.cpp" line="+32"/>
         <source>Guessing from the next game on: %1.</source>
         <translation>Как угадывать со следующей партии: %1.</translation>
     </message>
@@ -1819,7 +2248,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
         <translation>Меньше всего догадок в худшем случае</translation>
     </message>
     <message>
-        <location filename="../window/strategy_choice.cpp" line="+24"/>
+        <location filename="../window/shared/strategy_choice.cpp" line="+24"/>
         <source>Guessing</source>
         <translation>Как угадывать</translation>
     </message>

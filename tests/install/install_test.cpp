@@ -329,6 +329,8 @@ TEST_P(InstalledProgram, CommandLineTakesHelpVersionAGameAndQtOptionsAndRefusesT
         {{QStringLiteral("one.quaddig"), QStringLiteral("two.quaddig")}, 2, {}},
         {{QStringLiteral("--resume"), QStringLiteral("game.quaddig")}, 2, {}},
         {{QStringLiteral("--guess"), QStringLiteral("game.quaddig")}, 2, {}},
+        {{QStringLiteral("--puzzle"), QStringLiteral("game.quaddig")}, 2, {}},
+        {{QStringLiteral("--puzzle"), QStringLiteral("--guess")}, 2, {}},
         {{QStringLiteral("--version"), QStringLiteral("--no-such-option")}, 2, {}},
     };
     for (const CommandLineCase& testCase : cases) {

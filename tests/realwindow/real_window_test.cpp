@@ -524,6 +524,27 @@ TEST_P(GuessMyCodeAlone, OpensWithoutTheGameAndEndsWhenClosed)
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
 }
 
+// --puzzle: the puzzles' window alone, with no game window; Escape, which closes it, ends the
+// program.
+class PuzzlesAlone : public GuessMyCodeAlone {};
+
+TEST_P(PuzzlesAlone, OpenWithoutTheGameAndEndTheProgramWhenClosed)
+{
+    std::vector<std::string> environment = display_.programEnvironment();
+    environment.push_back(sanitizerOptions());
+    ChildProcess program({GetParam().path, "--puzzle"}, environment);
+    XClient client(display_.name());
+    const std::string caption = std::string("Puzzles: ") + GetParam().caption;
+    ASSERT_TRUE(client.waitForWindow(caption, 60s)) << "no window captioned " << caption;
+    ASSERT_TRUE(client.waitForFocusOn(caption, 10s));
+    EXPECT_FALSE(client.waitForOtherWindow(GetParam().caption, 1s)) << "the game's window opened too";
+    EXPECT_TRUE(program.isRunning());
+    client.pressKey(XK_Escape);
+    const auto status = program.waitForExit(30s);
+    ASSERT_TRUE(status.has_value()) << "the program still runs";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+}
+
 // The text of the file at `path`, empty when there is none.
 std::string textOf(const std::string& path)
 {
@@ -591,6 +612,8 @@ TEST_P(GuessMyCodeAlone, AGameKilledComesBackAtTheNextStart)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, GuessMyCodeAlone, ::testing::ValuesIn(programCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BothPrograms, PuzzlesAlone, ::testing::ValuesIn(programCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

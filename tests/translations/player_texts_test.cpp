@@ -12,6 +12,7 @@
 #include "diagnosis/answer_change.h"
 #include "display/board_description.h"
 #include "puzzles/puzzle_statistics.h"
+#include "puzzles/puzzle_session.h"
 #include "strategy/strategies.h"
 #include "window/shared/program_language.h"
 #include "window/shared/strategy_choice.h"
@@ -41,7 +42,7 @@ class PlayerTexts : public ::testing::Test {};
 
 using TextsOfTheLibraries = ::testing::Types<CellTexts, AnswerChoiceTexts, LikelyFixesTexts, CodeBreakingTexts,
                                              CoachTexts, ReviewTexts, CodeBreakingSessionTexts, GuessBoardTexts,
-                                             PuzzleStatisticsTexts>;
+                                             PuzzleStatisticsTexts, PuzzleSessionTexts>;
 TYPED_TEST_SUITE(PlayerTexts, TextsOfTheLibraries);
 
 TYPED_TEST(PlayerTexts, ShowTheirEnglishDefaultsInEnglish)

@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "window/dialogs/analysis_window.h"
 #include "window/guess_my_code/code_breaking_window.h"
+#include "window/puzzles/puzzle_window.h"
 #include "window/shared/game_texts.h"
 #include "window/game/main_window.h"
 #include "window/dialogs/statistics_dialog.h"
@@ -12,6 +13,7 @@
 #include "support/menu_reading.h"
 #include "strategy/statistics.h"
 
+#include "support/code_breaking_services.h"
 #include "support/scripted_random.h"
 #include "support/table_columns.h"
 #include "support/window_fixture.h"
@@ -27,6 +29,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -108,7 +111,7 @@ TEST_P(RussianSession, MenuTooltipAndSpokenNamesAreRussian)
     const QString about = QStringLiteral("О программе %1…").arg(QString::fromUtf8(GetParam()->title));
     const QStringList menu = menuSeenAt(window, QPoint(400, 400));
     EXPECT_EQ(menu, QStringList({"Отменить", "Повторить", "Копировать партию", "Вставить партию", "Сохранить партию…",
-                                 "Открыть партию…", "Продолжить последнюю партию", "Угадайте мой код…", "Как угадывать",
+                                 "Открыть партию…", "Продолжить последнюю партию", "Угадайте мой код…", "Задачи…", "Как угадывать",
                                  "  Как в оригинале: случайный код из оставшихся", "  Меньше всего догадок в среднем",
                                  "  Меньше всего догадок в худшем случае", "Статистика…", "Разбор…", "Как играть…", about}));
 
@@ -253,6 +256,30 @@ TEST_P(RussianSession, GuessMyCodeIsRussian)
     ASSERT_TRUE(QTest::qWaitFor([&] { return guessing->reviewUpToDate(); }, 60000));
     EXPECT_TRUE(guessing->closingLabel()->text().startsWith(QStringLiteral("Код найден: 2 догадки. Идеальной игре")));
     delete guessing;
+}
+
+// The puzzles in Russian: the heading, the clues and a verdict, each number in the form it asks for.
+TEST_P(RussianSession, PuzzlesAreRussian)
+{
+    testing::FixedClock clock;
+    clock.day = std::chrono::year_month_day{std::chrono::year(2027), std::chrono::January, std::chrono::day(2)};
+    auto* puzzles = new PuzzleWindow(nullptr, *GetParam(), random, clock);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(puzzles));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !puzzles->making(); }, 30000));
+    EXPECT_EQ(puzzles->windowTitle(), QStringLiteral("Задачи: %1").arg(QString::fromUtf8(GetParam()->title)));
+    EXPECT_EQ(puzzles->headingLabel()->text(), QStringLiteral("Задача дня, 2027-01-02: Назовите код, трудная"));
+    if (GetParam()->rules.codeSet == CodeSet::distinctDigits) {
+        EXPECT_EQ(puzzles->clueList()->item(0)->data(Qt::AccessibleTextRole).toString(),
+                  QStringLiteral("6532: 0 быков, 2 коровы"));
+        EXPECT_EQ(puzzles->clueList()->item(2)->data(Qt::AccessibleTextRole).toString(),
+                  QStringLiteral("4829: 0 быков, 1 корова"));
+    }
+    EXPECT_EQ(accessibleText(puzzles->answerField(), QAccessible::Name), "Ваш ответ");
+    puzzles->answerField()->setText(QStringLiteral("12"));
+    QTest::keyClick(puzzles->answerField(), Qt::Key_Return);
+    EXPECT_TRUE(puzzles->verdictLabel()->text().startsWith(QStringLiteral("Наберите код из четырёх")));
+    EXPECT_EQ(puzzles->triesLabel()->text(), QStringLiteral("Пока 0 попыток."));
+    delete puzzles;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, RussianSession, ::testing::Values(&quaddigProgram(), &quaddig2Program()),

@@ -2,6 +2,7 @@
 
 #include "window/dialogs/analysis_window.h"
 #include "window/guess_my_code/code_breaking_opening.h"
+#include "window/puzzles/puzzle_window.h"
 #include "window/shared/dialog_placement.h"
 #include "entry_field.h"
 #include "window/shared/fonts.h"
@@ -196,6 +197,8 @@ void MainWindow::createCommands()
     quitAction_ = addCommand(tr("Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { quit_(); });
     guessMyCodeAction_ = addCommand(tr("Guess my code…"), {QKeySequence(Qt::CTRL | Qt::Key_G)},
                                     [this] { showCodeBreaking(this, program_, random_); });
+    puzzlesAction_ = addCommand(tr("Puzzles…"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
+                                [this] { showPuzzles(this, program_, random_); });
 }
 
 // Escape ends the program while the focus is on the window itself, on "Б= 0  К= 0",
@@ -341,7 +344,7 @@ void MainWindow::openMenu(QPoint point, bool fromKeyboard)
     menu.addActions({saveGameAction_, openGameAction_, resumeAction_});
     addKeptGamesMenu(menu);
     menu.addSeparator();
-    menu.addAction(guessMyCodeAction_);
+    menu.addActions({guessMyCodeAction_, puzzlesAction_});
     menu.addSeparator();
     addGuessingMenu(menu, session_.chosenStrategy(), [this](StrategyKind kind) {
         session_.chooseStrategy(kind);

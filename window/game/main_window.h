@@ -90,6 +90,7 @@ public:
     QAction* quitAction() const { return quitAction_; }
     // "Guess my code…" (Ctrl+G): the other way to play, in a window of its own beside the game.
     QAction* guessMyCodeAction() const { return guessMyCodeAction_; }
+    QAction* puzzlesAction() const { return puzzlesAction_; }
     // The notice beside the log once the answers leave no code, with the likeliest change of an
     // answer; and the one at start that offers the game an earlier run kept.
     Notice* contradictionNotice() const { return contradictionNotice_; }
@@ -194,6 +195,7 @@ private:
     QAction* newGameAction_ = nullptr;
     QAction* quitAction_ = nullptr;
     QAction* guessMyCodeAction_ = nullptr;
+    QAction* puzzlesAction_ = nullptr;
 
     Notice* contradictionNotice_ = nullptr;
     Notice* keptGameNotice_ = nullptr;

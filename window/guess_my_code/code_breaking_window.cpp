@@ -5,6 +5,7 @@
 #include "window/shared/dialog_placement.h"
 #include "game_review_panel.h"
 #include "window/dialogs/help.h"
+#include "window/puzzles/puzzle_window.h"
 #include "player_statistics_dialog.h"
 #include "window/shared/program_icon.h"
 #include "window/shared/strategy_choice.h"
@@ -74,7 +75,8 @@ QDialog* openBesideTheControls(QDialog* dialog, QWidget* gameWindow, QSize size,
 
 CodeBreakingWindow::CodeBreakingWindow(QWidget* gameWindow, CodeSet set, const QString& title, RandomSource& random,
                                        const Clock& clock)
-    : QDialog(gameWindow), programTitle_(title), session_(set, title.toStdString(), random, preferences_, clock)
+    : QDialog(gameWindow), programTitle_(title), random_(random),
+      session_(set, title.toStdString(), random, preferences_, clock)
 {
     setObjectName(QLatin1StringView(windowName));
     setWindowTitle(tr("Guess my code: %1").arg(title));
@@ -378,8 +380,10 @@ void CodeBreakingWindow::actAsTheProgram(const ProgramDescription& program)
         if (showStatistics_)
             showStatistics_();
     });
+    QAction* puzzles = add("Puzzles…", {QKeySequence(Qt::CTRL | Qt::Key_P)},
+                           [this, &program] { showPuzzles(this, program, random_); });
     quitAction_ = add("Quit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
-    programMenu_ = {howToPlayAction_, about, statistics, quitAction_};
+    programMenu_ = {howToPlayAction_, about, statistics, puzzles, quitAction_};
     menuAction_ = add("Menu", {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}, [this] {
         QWidget* focused = focusWidget() != nullptr ? focusWidget() : this;
         openProgramMenu(focused->mapToGlobal(focused->rect().center()));
@@ -399,7 +403,7 @@ void CodeBreakingWindow::openProgramMenu(QPoint globalPoint)
     if (programMenu_.isEmpty())
         return;
     QMenu menu(this);
-    menu.addActions(programMenu_.mid(0, 3));
+    menu.addActions(programMenu_.mid(0, programMenu_.size() - 1));
     menu.addSeparator();
     menu.addAction(programMenu_.last());
     menu.exec(globalPoint);

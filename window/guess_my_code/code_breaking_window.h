@@ -62,8 +62,8 @@ public:
     // What "Statistics…" opens.
     void onShowStatistics(std::function<void()> show) { showStatistics_ = std::move(show); }
     // Alone, as --guess starts it, the window is the program's: its icon, and the game's menu of
-    // How to play, About, Statistics and Quit, by a right-click, the Menu key or Shift+F10, with F1
-    // and Ctrl+Q.
+    // How to play, About, Statistics, Puzzles and Quit, by a right-click, the Menu key or Shift+F10,
+    // with F1, Ctrl+P and Ctrl+Q. `program` must outlive the window.
     void actAsTheProgram(const ProgramDescription& program);
     // The program's menu, once the window acts as the program: nothing before.
     QAction* howToPlayAction() const { return howToPlayAction_; }
@@ -144,6 +144,7 @@ private:
     void showReview();
 
     QString programTitle_;
+    RandomSource& random_;
     SettingsCoachPreferences preferences_;
     CodeBreakingSession session_;
     std::unique_ptr<CodeBreakingStatistics> statistics_;
