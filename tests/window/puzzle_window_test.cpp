@@ -9,6 +9,7 @@
 #include "core/scoring.h"
 #include "display/palette.h"
 #include "puzzles/puzzle_maker.h"
+#include "repeated_digits/repeated_digit_game.h"
 #include "support/code_breaking_services.h"
 #include "support/menu_reading.h"
 #include "support/scripted_random.h"
@@ -247,6 +248,26 @@ TEST_F(Puzzles, MakingAPuzzleLeavesTheWindowAnswering)
     EXPECT_GT(ticks, 3) << "the window's events ran while the puzzle was made";
     EXPECT_EQ(window->headingLabel()->text(), "Puzzle 1: Win in 3, medium");
     EXPECT_TRUE(window->answerField()->isEnabled());
+}
+
+// Another puzzle chosen while one is made: the one made first is dropped, the last chosen shows.
+TEST_F(Puzzles, ThePuzzleChosenLastIsTheOneThatShows)
+{
+    open(quaddig2Program());
+    window->kindChoice()->setCurrentIndex(int(PuzzleKind::winInThree));
+    window->gradeChoice()->setCurrentIndex(int(PuzzleGrade::medium));
+    window->numberChoice()->setValue(1);
+    window->numberButton()->click();
+    window->kindChoice()->setCurrentIndex(int(PuzzleKind::nameTheCode));
+    window->gradeChoice()->setCurrentIndex(int(PuzzleGrade::easy));
+    window->numberChoice()->setValue(5);
+    window->numberButton()->click();
+    waitUntilMade();
+    EXPECT_EQ(window->headingLabel()->text(), "Puzzle 5: Name the code, easy");
+    EXPECT_EQ(puzzle().kind, PuzzleKind::nameTheCode);
+    EXPECT_EQ(puzzle().number, 5u);
+    const Puzzle made = makePuzzle(repeatedDigitRules(), PuzzleKind::nameTheCode, PuzzleGrade::easy, 5);
+    EXPECT_EQ(window->clueList()->count(), int(made.clues.size()));
 }
 
 // A puzzle left after an answer counts as not solved: the window asks first, and No stays.
