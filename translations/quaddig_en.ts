@@ -59,7 +59,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+568"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+569"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
             <numerusform>%Ln code fits the scores.</numerusform>
@@ -149,7 +149,31 @@
 <context>
     <name>PlayerStatistics</name>
     <message numerus="yes">
-        <location filename="../window/guess_my_code/player_statistics_dialog.cpp" line="+149"/>
+        <location filename="../window/guess_my_code/player_statistics_dialog.cpp" line="+192"/>
+        <source>%n try(ies)</source>
+        <translation>
+            <numerusform>%n try</numerusform>
+            <numerusform>%n tries</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>solved in %n try(ies)</source>
+        <translation>
+            <numerusform>solved in %n try</numerusform>
+            <numerusform>solved in %n tries</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>given up after %n try(ies)</source>
+        <translation>
+            <numerusform>given up after %n try</numerusform>
+            <numerusform>given up after %n tries</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
         <source>found in %n guess(es)</source>
         <translation>
             <numerusform>found in %n guess</numerusform>
@@ -176,7 +200,7 @@
 <context>
     <name>PuzzleWindow</name>
     <message numerus="yes">
-        <location filename="../window/puzzles/puzzle_window.cpp" line="+52"/>
+        <location filename="../window/puzzles/puzzle_window.cpp" line="+55"/>
         <source>%n bull(s)</source>
         <translation>
             <numerusform>%n bull</numerusform>
@@ -200,7 +224,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+374"/>
+        <location line="+381"/>
         <source>Solved in %n try(ies).</source>
         <translation>
             <numerusform>Solved in %n try.</numerusform>

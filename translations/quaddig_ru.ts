@@ -370,7 +370,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+82"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+83"/>
         <location line="+445"/>
         <source>Guess my code: %1</source>
         <translation>Угадайте мой код: %1</translation>
@@ -1332,7 +1332,7 @@
 <context>
     <name>PlayerStatistics</name>
     <message>
-        <location filename="../window/guess_my_code/player_statistics_dialog.cpp" line="+44"/>
+        <location filename="../window/guess_my_code/player_statistics_dialog.cpp" line="+46"/>
         <source>Games played:</source>
         <translation>Сыграно партий:</translation>
     </message>
@@ -1367,7 +1367,7 @@
         <translation>Ваши партии по числу догадок</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>The average, the fewest guesses and the chart count only the codes found without a hint.</source>
         <translation>Среднее, наименьшее число догадок и диаграмма учитывают только коды, найденные без подсказки.</translation>
     </message>
@@ -1397,8 +1397,40 @@
         <source>none played</source>
         <translation>ни одного</translation>
     </message>
+    <message>
+        <location line="+6"/>
+        <source>Puzzles</source>
+        <translation>Задачи</translation>
+    </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location line="+38"/>
+        <source>%n try(ies)</source>
+        <translation>
+            <numerusform>%n попытка</numerusform>
+            <numerusform>%n попытки</numerusform>
+            <numerusform>%n попыток</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>solved in %n try(ies)</source>
+        <translation>
+            <numerusform>решена за %n попытку</numerusform>
+            <numerusform>решена за %n попытки</numerusform>
+            <numerusform>решена за %n попыток</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>given up after %n try(ies)</source>
+        <translation>
+            <numerusform>сдана после %n попытки</numerusform>
+            <numerusform>сдана после %n попыток</numerusform>
+            <numerusform>сдана после %n попыток</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
         <source>found in %n guess(es)</source>
         <translation>
             <numerusform>найден за %n догадку</numerusform>
@@ -1753,7 +1785,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
 <context>
     <name>PuzzleWindow</name>
     <message numerus="yes">
-        <location filename="../window/puzzles/puzzle_window.cpp" line="+52"/>
+        <location filename="../window/puzzles/puzzle_window.cpp" line="+55"/>
         <source>%n bull(s)</source>
         <translation>
             <numerusform>%n бык</numerusform>
@@ -1898,12 +1930,12 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
     </message>
     <message>
         <location line="+1"/>
-        <location line="+33"/>
+        <location line="+40"/>
         <source>Keep playing</source>
         <translation>Играть дальше</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-33"/>
         <source>Copy result</source>
         <translation>Копировать результат</translation>
     </message>
@@ -1918,7 +1950,12 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
         <translation>Скопировано</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+3"/>
+        <source>Statistics…</source>
+        <translation>Статистика…</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Another puzzle</source>
         <translation>Другая задача</translation>
     </message>

@@ -16,7 +16,10 @@
 #include "support/window_fixture.h"
 #include "window/guess_my_code/code_breaking_opening.h"
 #include "window/guess_my_code/code_breaking_window.h"
+#include "saved_games/player_statistics_store.h"
+#include "saved_games/puzzle_statistics_store.h"
 #include "saved_games/puzzle_store.h"
+#include "codebreaking/iso_date.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -399,6 +402,49 @@ TEST(PuzzlesKept, AWindowOpenedAgainGoesOnWithTheTriesMade)
     EXPECT_TRUE(again->session().over());
     EXPECT_FALSE(QFile::exists(keptPath)) << "forgotten once it ends";
     delete again;
+}
+
+// A puzzle that ends goes into the player's puzzle statistics, which "Statistics…" shows beside
+// the games of Guess my code; today's puzzle played again is practice and counts no more.
+TEST(PuzzlesRecorded, InThePlayersStatisticsBesideTheGames)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const ProgramDescription& program = quaddigProgram();
+    QFile::remove(PuzzleStore::forProgram(program).filePath());
+    QFile::remove(PuzzleStatisticsStore::forProgram(program).filePath());
+    QFile::remove(PlayerStatisticsStore::forProgram(program).filePath());
+    ScriptedRandom random;
+    QPointer<PuzzleWindow> window = openPuzzles(nullptr, program, random);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->making(); }, 30000));
+    QTimer::singleShot(50, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == "Show it")
+                    button->click();
+    });
+    window->showAnswerButton()->click();
+    ASSERT_TRUE(window->session().over());
+    const PuzzleStatisticsLoading loading = PuzzleStatisticsStore::forProgram(program).load();
+    ASSERT_TRUE(std::holds_alternative<PuzzleStatistics>(loading));
+    const PuzzleStatistics& recorded = std::get<PuzzleStatistics>(loading);
+    EXPECT_EQ(recorded.allFigures().finished(), 1);
+    EXPECT_EQ(recorded.allFigures().givenUp, 1);
+    EXPECT_TRUE(recorded.todaysPuzzleRecorded(localClock().today()));
+
+    window->todaysButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->making(); }, 30000));
+    EXPECT_EQ(window->noteLabel()->text(), "Practice: today's puzzle counts once a day, on its first play.");
+
+    window->statisticsButton()->click();
+    auto* dialog = window->findChild<QDialog*>(QStringLiteral("PlayerStatistics"));
+    ASSERT_NE(dialog, nullptr);
+    auto* figures = dialog->findChild<QLabel*>(QStringLiteral("puzzleFigures"));
+    ASSERT_NE(figures, nullptr);
+    EXPECT_TRUE(figures->isVisible());
+    EXPECT_TRUE(figures->text().startsWith("Puzzles solved: 0 of 1\nTries: 0\n")) << figures->text().toStdString();
+    EXPECT_TRUE(figures->text().contains(QString::fromStdString(isoDate(localClock().today())) + ": given up after 0 tries"))
+        << figures->text().toStdString();
+    delete window;
 }
 
 } // namespace

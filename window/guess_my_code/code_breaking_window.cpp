@@ -13,6 +13,7 @@
 
 #include "codebreaking/iso_date.h"
 #include "saved_games/player_statistics_store.h"
+#include "saved_games/puzzle_statistics_store.h"
 #include "session/program_description.h"
 
 #include <QAccessible>
@@ -673,8 +674,9 @@ CodeBreakingWindow* openCodeBreaking(QWidget* gameWindow, const ProgramDescripti
     const auto store = std::make_shared<PlayerStatisticsStore>(PlayerStatisticsStore::forProgram(program).filePath());
     window->recordGamesIn(std::make_unique<StoredStatistics>(store));
     window->keepGamesIn(std::make_unique<CodeBreakingStore>(CodeBreakingStore::forProgram(program)));
-    window->onShowStatistics([window, store, set = program.rules.codeSet, title] {
-        showPlayerStatistics(window, set, title, *store);
+    const auto puzzles = std::make_shared<PuzzleStatisticsStore>(PuzzleStatisticsStore::forProgram(program).filePath());
+    window->onShowStatistics([window, store, puzzles, set = program.rules.codeSet, title] {
+        showPlayerStatistics(window, set, title, *store, localClock().today(), puzzles.get());
     });
     return window;
 }

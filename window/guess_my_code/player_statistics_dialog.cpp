@@ -3,9 +3,11 @@
 #include "window/dialogs/strategy_chart.h"
 #include "window/shared/dialog_placement.h"
 #include "window/shared/strategy_choice.h"
+#include "window/shared/texts_in_language.h"
 
 #include "codebreaking/iso_date.h"
 #include "saved_games/player_statistics_store.h"
+#include "saved_games/puzzle_statistics_store.h"
 #include "strategy/statistics.h"
 #include "strategy/strategies.h"
 
@@ -62,8 +64,8 @@ class PlayerStatisticsDialog final : public QDialog {
 
 public:
     PlayerStatisticsDialog(QWidget* parent, CodeSet set, const QString& programTitle, PlayerStatisticsStore& store,
-                           std::chrono::year_month_day today)
-        : QDialog(parent), store_(store), programTitle_(programTitle), today_(today),
+                           std::chrono::year_month_day today, PuzzleStatisticsStore* puzzles)
+        : QDialog(parent), store_(store), puzzles_(puzzles), programTitle_(programTitle), today_(today),
           meanStrategyBars_(meanStrategyBars(set))
     {
         setObjectName(dialogName);
@@ -81,12 +83,16 @@ public:
         layout->addWidget(createFigures());
         layout->addWidget(createTodaysCodes());
         layout->addWidget(chartView_, 1);
+        layout->addWidget(createPuzzles());
         // Takes the chart's room while there is none, so that the message stays at the top.
         layout->addStretch();
         layout->addWidget(createButtons());
         store_.onChange(this, [this] { showRecord(); });
+        if (puzzles_ != nullptr)
+            puzzles_->onChange(this, [this] { showPuzzles(); });
         connect(this, &QDialog::finished, this, &QObject::deleteLater);
         showRecord();
+        showPuzzles();
     }
 
 private:
@@ -140,6 +146,55 @@ private:
             days << tr("%1: %2", "a day, then how its code was played").arg(QString::fromStdString(isoDate(day)),
                                                                           dailyResultText(result));
         lastDaysLabel_->setText(days.isEmpty() ? tr("none played") : days.join(QLatin1Char('\n')));
+    }
+
+    // The puzzles beside the games, whatever the games' file holds: a line for each figure.
+    QWidget* createPuzzles()
+    {
+        puzzlesBox_ = new QGroupBox(tr("Puzzles"), this);
+        puzzlesBox_->setObjectName(QStringLiteral("puzzles"));
+        puzzlesLabel_ = new QLabel(puzzlesBox_);
+        puzzlesLabel_->setObjectName(QStringLiteral("puzzleFigures"));
+        puzzlesLabel_->setWordWrap(true);
+        puzzlesLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        auto* column = new QVBoxLayout(puzzlesBox_);
+        column->addWidget(puzzlesLabel_);
+        puzzlesBox_->setVisible(puzzles_ != nullptr);
+        return puzzlesBox_;
+    }
+
+    void showPuzzles()
+    {
+        if (puzzles_ == nullptr)
+            return;
+        const PuzzleStatisticsLoading loading = puzzles_->load();
+        if (const auto* message = std::get_if<QString>(&loading))
+            return puzzlesLabel_->setText(*message);
+        const PuzzleStatistics& statistics = std::get<PuzzleStatistics>(loading);
+        const PuzzleStatisticsTexts texts = puzzleTexts();
+        if (statistics.allFigures().finished() == 0)
+            return puzzlesLabel_->setText(QString::fromStdString(texts.noneYet));
+        const PuzzleStatisticsInWords words = inWords(statistics, today_, texts);
+        QStringList lines{QString::fromStdString(words.solved), QString::fromStdString(words.tries)};
+        if (words.averageTries)
+            lines << QString::fromStdString(*words.averageTries);
+        for (const std::string& line : {words.daysSolved, words.daysInARow, words.mostDaysInARow})
+            lines << QString::fromStdString(line);
+        for (const auto& each : {words.byKindAndGrade, words.lastThirtyDays})
+            for (const std::string& line : each)
+                lines << QString::fromStdString(line);
+        puzzlesLabel_->setText(lines.join(QLatin1Char('\n')));
+    }
+
+    static PuzzleStatisticsTexts puzzleTexts()
+    {
+        PuzzleStatisticsTexts texts = inPlayersLanguage<PuzzleStatisticsTexts>();
+        texts.triesTaken = [](int tries) { return tr("%n try(ies)", nullptr, tries).toStdString(); };
+        texts.solvedInTries = [](int tries) { return tr("solved in %n try(ies)", nullptr, tries).toStdString(); };
+        texts.givenUpAfterTries = [](int tries) { return tr("given up after %n try(ies)", nullptr, tries).toStdString(); };
+        texts.count = [](long value) { return QLocale().toString(qlonglong(value)).toStdString(); };
+        texts.figure = [](double value) { return QLocale().toString(value, 'f', 1).toStdString(); };
+        return texts;
     }
 
     static QString dailyResultText(const DailyResult& result)
@@ -265,6 +320,7 @@ private:
     }
 
     PlayerStatisticsStore& store_;
+    PuzzleStatisticsStore* puzzles_ = nullptr;
     QString programTitle_;
     std::chrono::year_month_day today_;
     GuessBars meanStrategyBars_;
@@ -277,16 +333,18 @@ private:
     QGroupBox* todaysCodes_ = nullptr;
     QLabel* daysInARowLabel_ = nullptr;
     QLabel* lastDaysLabel_ = nullptr;
+    QGroupBox* puzzlesBox_ = nullptr;
+    QLabel* puzzlesLabel_ = nullptr;
 };
 
 } // namespace
 
 QDialog* showPlayerStatistics(QWidget* parent, CodeSet set, const QString& programTitle, PlayerStatisticsStore& store,
-                              std::chrono::year_month_day today)
+                              std::chrono::year_month_day today, PuzzleStatisticsStore* puzzles)
 {
     auto* dialog = existingDialog<QDialog>(parent, dialogName);
     if (dialog == nullptr) {
-        dialog = new PlayerStatisticsDialog(parent, set, programTitle, store, today);
+        dialog = new PlayerStatisticsDialog(parent, set, programTitle, store, today, puzzles);
         giveFocusBackOnClose(dialog, parent);
     }
     const QSize leastSize = playerStatisticsMinimumSize.expandedTo(dialog->minimumSizeHint());

@@ -15,6 +15,7 @@ class QWidget;
 namespace quaddig {
 
 class PlayerStatisticsStore;
+class PuzzleStatisticsStore;
 
 // "Your statistics": beside `parent`, the player's record of code-breaking games in the program
 // titled `programTitle`, whose codes are `set`. The games played, the guesses on average and the
@@ -22,14 +23,18 @@ class PlayerStatisticsStore;
 // counted apart; the days in a row on which the player played today's code and the results of
 // the last thirty days' codes, once there are any, up to `today`; and a histogram of the games found without a hint beside the "Fewest guesses on
 // average" strategy's over every secret, each in percent of its own games. With no games yet it
-// says so instead; a file that cannot be read it names. "Clear statistics" asks first.
+// says so instead; a file that cannot be read it names. "Clear statistics" asks first. Beside them,
+// with `puzzles`, the puzzles finished: solved, tries, today's puzzles and the days in a row, by
+// kind and grade, and the last thirty days' puzzles; `puzzles` outlives the dialog's use as `store`
+// does.
 //
 // Not modal; it closes with Escape and is deleted once closed. It follows `store`: a game recorded
 // or the statistics cleared while it is open shows at once. `store` outlives the dialog's use, as
 // a store held by `parent` does. Asked again while it is open, it comes to the front. Returns the
 // dialog, a child of `parent` named "PlayerStatistics".
 QDialog* showPlayerStatistics(QWidget* parent, CodeSet set, const QString& programTitle, PlayerStatisticsStore& store,
-                              std::chrono::year_month_day today = localClock().today());
+                              std::chrono::year_month_day today = localClock().today(),
+                              PuzzleStatisticsStore* puzzles = nullptr);
 
 inline constexpr QSize playerStatisticsSize{720, 560};
 inline constexpr QSize playerStatisticsMinimumSize{360, 300};

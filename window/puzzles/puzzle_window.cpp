@@ -2,12 +2,15 @@
 
 #include "window/dialogs/help.h"
 #include "window/guess_my_code/code_breaking_platform.h"
+#include "window/guess_my_code/player_statistics_dialog.h"
 #include "window/shared/accessibility.h"
 #include "window/shared/dialog_placement.h"
 #include "window/shared/program_icon.h"
 #include "window/shared/texts_in_language.h"
 
 #include "core/responses.h"
+#include "saved_games/player_statistics_store.h"
+#include "saved_games/puzzle_statistics_store.h"
 #include "saved_games/puzzle_store.h"
 #include "session/program_description.h"
 
@@ -268,10 +271,17 @@ QWidget* PuzzleWindow::createButtons()
     copiedLabel_ = new QLabel(tr("Copied"), row);
     copiedLabel_->setObjectName(QStringLiteral("Copied"));
     copiedLabel_->hide();
+    statisticsButton_ = new QPushButton(tr("Statistics…"), row);
+    statisticsButton_->setAutoDefault(false);
+    connect(statisticsButton_, &QPushButton::clicked, this, [this] {
+        if (showStatistics_)
+            showStatistics_();
+    });
     layout->addWidget(showAnswerButton_);
     layout->addWidget(copyResultButton_);
     layout->addWidget(copiedLabel_);
     layout->addStretch();
+    layout->addWidget(statisticsButton_);
     return row;
 }
 
@@ -336,7 +346,7 @@ void PuzzleWindow::copyResult()
     copiedLabel_->show();
 }
 
-void PuzzleWindow::recordPuzzlesIn(std::unique_ptr<PuzzleStatisticsRecorder> recorder)
+void PuzzleWindow::recordPuzzlesIn(std::shared_ptr<PuzzleStatisticsRecorder> recorder)
 {
     recorder_ = std::move(recorder);
     session_.recordPuzzlesIn(*recorder_);
@@ -497,9 +507,15 @@ PuzzleWindow* openPuzzles(QWidget* opener, const ProgramDescription& program, Ra
     auto* window = new PuzzleWindow(opener, program, random);
     if (opener == nullptr)
         window->actAsTheProgram(program);
+    const auto puzzles = std::make_shared<PuzzleStatisticsStore>(PuzzleStatisticsStore::forProgram(program).filePath());
+    window->recordPuzzlesIn(puzzles);
     auto store = std::make_unique<PuzzleStore>(PuzzleStore::forProgram(program).filePath());
     const std::optional<KeptPuzzleLoading> kept = store->kept();
     window->keepPuzzlesIn(std::move(store), kept);
+    const auto games = std::make_shared<PlayerStatisticsStore>(PlayerStatisticsStore::forProgram(program).filePath());
+    window->onShowStatistics([window, games, puzzles, set = program.rules.codeSet, title = QString::fromUtf8(program.title)] {
+        showPlayerStatistics(window, set, title, *games, localClock().today(), puzzles.get());
+    });
     return window;
 }
 

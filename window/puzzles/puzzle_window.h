@@ -60,7 +60,9 @@ public:
     // The puzzle chosen is still being made.
     bool making() const { return session_.making(); }
     // From now on each puzzle that ends is recorded by `recorder`.
-    void recordPuzzlesIn(std::unique_ptr<PuzzleStatisticsRecorder> recorder);
+    void recordPuzzlesIn(std::shared_ptr<PuzzleStatisticsRecorder> recorder);
+    // What "Statistics…" opens.
+    void onShowStatistics(std::function<void()> show) { showStatistics_ = std::move(show); }
     // From now on the puzzle in progress is kept by `keeper`; `kept` is the puzzle that it kept
     // before, brought back when it is one of this program, or the reason it cannot be read.
     void keepPuzzlesIn(std::unique_ptr<PuzzleKeeper> keeper,
@@ -93,6 +95,7 @@ public:
     QPushButton* todaysButton() const { return todaysButton_; }
     QPushButton* showAnswerButton() const { return showAnswerButton_; }
     QPushButton* copyResultButton() const { return copyResultButton_; }
+    QPushButton* statisticsButton() const { return statisticsButton_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -117,7 +120,8 @@ private:
 
     PuzzleSession session_;
     std::unique_ptr<ShownBoard> shownBoard_;
-    std::unique_ptr<PuzzleStatisticsRecorder> recorder_;
+    std::shared_ptr<PuzzleStatisticsRecorder> recorder_;
+    std::function<void()> showStatistics_;
     std::unique_ptr<PuzzleKeeper> keeper_;
     QFutureWatcher<Puzzle> making_;
     AnswerKeys answerKeys_;
@@ -143,6 +147,7 @@ private:
     QPushButton* todaysButton_ = nullptr;
     QPushButton* showAnswerButton_ = nullptr;
     QPushButton* copyResultButton_ = nullptr;
+    QPushButton* statisticsButton_ = nullptr;
     QLabel* copiedLabel_ = nullptr;
     // What the list and the proof show, so that they change only with it.
     std::vector<std::string> listedClues_;
