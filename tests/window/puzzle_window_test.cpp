@@ -185,6 +185,7 @@ TEST_F(Puzzles, FindTheWrongAnswerTakesALineAndItsAnswerByAClickOrTheAnswerKeys)
     choose(PuzzleKind::findTheWrongAnswer, PuzzleGrade::medium, 42);
     EXPECT_EQ(window->headingLabel()->text(), "Puzzle 42: Find the wrong answer, medium");
     EXPECT_FALSE(window->answerField()->isVisible());
+    EXPECT_EQ(window->focusWidget(), window->clueList());
     const auto& proof = std::get<WrongAnswerProof>(puzzle().proof);
     const Response given = puzzle().clues[std::size_t(proof.line - 1)].response;
     const Response other = std::ranges::find_if(possibleAnswers, [&](Response each) {

@@ -461,6 +461,9 @@ void PuzzleWindow::showClues()
         item->setData(Qt::AccessibleTextRole, shown(clue));
     }
     listedClues_ = clues;
+    // The lines are what the player picks from in Find the wrong answer.
+    if (!clues.empty() && session_.kind() == PuzzleKind::findTheWrongAnswer && session_.canTry())
+        clueList_->setFocus();
     const PuzzleChoice& choice = session_.choice();
     kindChoice_->setCurrentIndex(int(choice.kind));
     gradeChoice_->setCurrentIndex(int(choice.grade));
