@@ -208,27 +208,35 @@ TEST_F(Puzzles, FindTheWrongAnswerTakesALineAndItsAnswerByAClickOrTheAnswerKeys)
 TEST_F(Puzzles, WinInNAnswersALosingPickWithTheScoreThatDefeatsItAndARightOneWithItsProof)
 {
     open();
-    choose(PuzzleKind::winInTwo, PuzzleGrade::hard, 4);
-    const auto& proof = std::get<WinningGuessesProof>(puzzle().proof);
-    EXPECT_FALSE(window->proofTree()->isVisible());
-    const Code losing = *std::ranges::find_if(codesOf(CodeSet::distinctDigits), [&](Code each) {
-        return std::ranges::find(proof.winningGuesses, each) == proof.winningGuesses.end();
-    });
-    answer(text(losing));
-    const QString lost = window->verdictLabel()->text();
-    EXPECT_TRUE(lost.startsWith("Not " + text(losing) + ": answered ")) << lost.toStdString();
-    EXPECT_TRUE(lost.contains(" codes (") || lost.contains(" code (")) << lost.toStdString();
-    EXPECT_FALSE(window->proofTree()->isVisible());
+    struct Case {
+        PuzzleKind kind;
+        PuzzleGrade grade;
+        int number;
+    };
+    for (const Case& each : {Case{PuzzleKind::winInTwo, PuzzleGrade::hard, 4}, Case{PuzzleKind::winInThree, PuzzleGrade::easy, 3}}) {
+        choose(each.kind, each.grade, each.number);
+        const auto& proof = std::get<WinningGuessesProof>(puzzle().proof);
+        EXPECT_FALSE(window->proofTree()->isVisible());
+        const Code losing = *std::ranges::find_if(codesOf(CodeSet::distinctDigits), [&](Code code) {
+            return std::ranges::find(proof.winningGuesses, code) == proof.winningGuesses.end();
+        });
+        answer(text(losing));
+        const QString lost = window->verdictLabel()->text();
+        EXPECT_TRUE(lost.startsWith("Not " + text(losing) + ": answered ")) << lost.toStdString();
+        EXPECT_TRUE(lost.contains(" codes (") || lost.contains(" code (")) << lost.toStdString();
+        EXPECT_FALSE(window->proofTree()->isVisible());
 
-    answer(text(proof.winningGuesses.front()));
-    EXPECT_TRUE(window->verdictLabel()->text().startsWith("Right: " + text(proof.winningGuesses.front())));
-    ASSERT_TRUE(window->proofTree()->isVisible());
-    QTreeWidgetItem* root = window->proofTree()->topLevelItem(0);
-    ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->text(0), "Guess " + text(proof.winningGuesses.front()));
-    EXPECT_TRUE(root->isExpanded());
-    ASSERT_GT(root->childCount(), 0);
-    EXPECT_TRUE(root->child(0)->text(0).startsWith("After ")) << root->child(0)->text(0).toStdString();
+        answer(text(proof.winningGuesses.front()));
+        EXPECT_TRUE(window->verdictLabel()->text().startsWith("Right: " + text(proof.winningGuesses.front())));
+        EXPECT_EQ(window->triesLabel()->text(), "Solved in 2 tries.");
+        ASSERT_TRUE(window->proofTree()->isVisible());
+        QTreeWidgetItem* root = window->proofTree()->topLevelItem(0);
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->text(0), "Guess " + text(proof.winningGuesses.front()));
+        EXPECT_TRUE(root->isExpanded());
+        ASSERT_GT(root->childCount(), 0);
+        EXPECT_TRUE(root->child(0)->text(0).startsWith("After ")) << root->child(0)->text(0).toStdString();
+    }
 }
 
 // Win in 3 takes up to a second to make: the window answers all the while, and the making runs on
