@@ -1,13 +1,13 @@
 #include "puzzle_store.h"
 
 #include "game_store.h"
+#include "statistics_file.h"
 
 #include "puzzles/kept_puzzle.h"
 #include "record/quoted_text.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace quaddig {
 namespace {
@@ -31,20 +31,14 @@ PuzzleStore PuzzleStore::forProgram(const ProgramDescription& program)
 
 std::optional<KeptPuzzleLoading> PuzzleStore::kept()
 {
-    const QFileInfo info(filePath_);
-    if (!info.exists() && !info.isSymLink())
+    const FileReading file = readRegularFile(filePath_);
+    if (const auto* bytes = std::get_if<std::optional<QByteArray>>(&file); bytes != nullptr && !*bytes)
         return std::nullopt;
-    std::optional<std::string> why;
-    QByteArray bytes;
-    QFile file(filePath_);
-    // A pipe or a device could block the program or never end.
-    if (!info.isFile())
-        why = "it is not a file";
-    else if (!file.open(QIODevice::ReadOnly))
-        why = file.errorString().toStdString();
-    else if (bytes = file.read(mostKeptBytes + 1); file.error() != QFileDevice::NoError)
-        why = file.errorString().toStdString();
-    if (!why) {
+    std::string why;
+    if (const auto* problem = std::get_if<QString>(&file)) {
+        why = problem->toStdString();
+    } else {
+        const QByteArray& bytes = **std::get_if<std::optional<QByteArray>>(&file);
         KeptPuzzleReading reading = readKeptPuzzle(std::string_view(bytes.constData(), std::size_t(bytes.size())));
         if (auto* record = std::get_if<PuzzleRecord>(&reading)) {
             held_ = bytes;
@@ -52,9 +46,8 @@ std::optional<KeptPuzzleLoading> PuzzleStore::kept()
         }
         why = escapedForOneLine(std::get<TextError>(reading).text());
     }
-    file.close();
     moveAside(filePath_, unreadablePath());
-    return unreadable(filePath_, *why);
+    return unreadable(filePath_, why);
 }
 
 std::optional<std::string> PuzzleStore::keepPuzzle(const PuzzleRecord& record)
