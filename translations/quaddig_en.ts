@@ -200,7 +200,7 @@
 <context>
     <name>PuzzleWindow</name>
     <message numerus="yes">
-        <location filename="../window/puzzles/puzzle_window.cpp" line="+55"/>
+        <location filename="../window/puzzles/puzzle_window.cpp" line="+56"/>
         <source>%n bull(s)</source>
         <translation>
             <numerusform>%n bull</numerusform>
@@ -224,7 +224,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+381"/>
+        <location line="+386"/>
         <source>Solved in %n try(ies).</source>
         <translation>
             <numerusform>Solved in %n try.</numerusform>

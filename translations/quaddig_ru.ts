@@ -1785,7 +1785,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
 <context>
     <name>PuzzleWindow</name>
     <message numerus="yes">
-        <location filename="../window/puzzles/puzzle_window.cpp" line="+55"/>
+        <location filename="../window/puzzles/puzzle_window.cpp" line="+56"/>
         <source>%n bull(s)</source>
         <translation>
             <numerusform>%n бык</numerusform>
@@ -1930,12 +1930,12 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
     </message>
     <message>
         <location line="+1"/>
-        <location line="+40"/>
+        <location line="+45"/>
         <source>Keep playing</source>
         <translation>Играть дальше</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-38"/>
         <source>Copy result</source>
         <translation>Копировать результат</translation>
     </message>
@@ -1945,7 +1945,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
         <translation>Как всё прошло, без ответа</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>Copied</source>
         <translation>Скопировано</translation>
     </message>
@@ -1999,7 +1999,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Guess %1</source>
         <translation>Догадка %1</translation>
     </message>

@@ -173,8 +173,11 @@ TEST_F(Puzzles, NameTheCodeTellsAWrongCodesContradictionThenSolvesAndSharesWitho
     EXPECT_EQ(window->triesLabel()->text(), "Solved in 2 tries.");
     EXPECT_FALSE(window->answerField()->isEnabled());
     ASSERT_TRUE(window->copyResultButton()->isEnabled());
-    window->copyResultButton()->click();
+    EXPECT_EQ(window->focusWidget(), window->copyResultButton());
+    QApplication::clipboard()->clear();
+    QTest::keyClick(window->copyResultButton(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "Quaddig puzzle 2027-01-02: Name the code, hard\nSolved in 2 tries\n✗✓\n");
+    EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("Copied"))->isVisible());
 }
 
 // A click on a line and then on an answer, or the answer keys on the list: the bulls, then the

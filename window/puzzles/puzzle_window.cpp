@@ -30,6 +30,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -266,8 +267,13 @@ QWidget* PuzzleWindow::createButtons()
     });
     copyResultButton_ = new QPushButton(tr("Copy result"), row);
     copyResultButton_->setAutoDefault(false);
-    copyResultButton_->setToolTip(tr("How it went, without the answer"));
+    copyResultButton_->setToolTip(tr("How it went, without the answer") + QStringLiteral(" (")
+                                  + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)
+                                  + QLatin1Char(')'));
     connect(copyResultButton_, &QPushButton::clicked, this, [this] { copyResult(); });
+    // The field keeps Ctrl+C for what is selected in it while the puzzle goes on.
+    auto* copyKey = new QShortcut(QKeySequence::Copy, this);
+    connect(copyKey, &QShortcut::activated, this, [this] { copyResult(); });
     copiedLabel_ = new QLabel(tr("Copied"), row);
     copiedLabel_->setObjectName(QStringLiteral("Copied"));
     copiedLabel_->hide();
