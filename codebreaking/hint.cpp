@@ -73,12 +73,6 @@ std::optional<Code> renamedTreeGuess(CodeSet set, std::span<const Code> codesTha
     return std::nullopt;
 }
 
-// Whether the tree's figure at a set, `guessesInAll` as the hint gives it, is proved the fewest.
-bool proved(const std::optional<PlayFigure>& treeFigure, long guessesInAll)
-{
-    return treeFigure && treeFigure->source == FigureSource::exact && treeFigure->guessesInAll == guessesInAll;
-}
-
 // The fewest guesses in all that any play with `guess` asked first can need: the guess itself for
 // every code, and after it each part at least its counting bound.
 long fewestGuessesAfter(Code guess, std::span<const Code> codesThatFit)
@@ -97,14 +91,13 @@ std::optional<Hint> hintFor(CodeSet set, std::span<const Code> codesThatFit, std
     if (codesThatFit.empty())
         return std::nullopt;
     const double codeCount = double(codesThatFit.size());
-    const std::optional<PlayFigure> figure = meanTreeFigure(set, codesThatFit);
     if (const auto move = meanTree(set).moveFor(codesThatFit))
         return Hint{move->guess, HintSource::tree, move->guessesInAll / codeCount, false,
-                    proved(figure, move->guessesInAll)};
-    if (figure)
+                    meanTreeProvedAt(set, codesThatFit)};
+    if (const std::optional<PlayFigure> figure = meanTreeFigure(set, codesThatFit))
         if (const std::optional<Code> guess = renamedTreeGuess(set, codesThatFit, guessesAsked, figure->guessesInAll))
             return Hint{*guess, HintSource::tree, double(figure->guessesInAll) / codeCount, false,
-                        proved(figure, figure->guessesInAll)};
+                        figure->source == FigureSource::exact};
     Hint hint{oneStepHint(set, codesThatFit), HintSource::oneStep, std::nullopt};
     if (long(codesThatFit.size()) * codeSetSize(set) <= hintPlayOutLimit) {
         hint.averageGuesses = guessesAfter(set, hint.guess, codesThatFit) / codeCount;

@@ -123,6 +123,11 @@ std::optional<PlayFigure> meanTreeFigure(CodeSet set, std::span<const Code> inPl
     return treeFigures(set).find(inPlay);
 }
 
+bool meanTreeProvedAt(CodeSet set, std::span<const Code> inPlay)
+{
+    return inProvedPart(set, decisionTree(StrategyKind::mean, set).firstGuess(), inPlay);
+}
+
 std::vector<ProvedTreePart> provedTreeParts(CodeSet set)
 {
     std::vector<ProvedTreePart> parts;

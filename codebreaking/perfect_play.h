@@ -38,6 +38,10 @@ struct PlayFigure {
 // reordered and digits renamed alike, which needs the same guesses); none elsewhere.
 std::optional<PlayFigure> meanTreeFigure(CodeSet set, std::span<const Code> inPlay);
 
+// Whether the tree's own figure at `inPlay`, a set that it stores, is proved the fewest: it lies in a
+// part where the tree is proved optimal. Quick: it looks at one code of the set.
+bool meanTreeProvedAt(CodeSet set, std::span<const Code> inPlay);
+
 // A part of the codes after the mean tree's first guess, by its answer, where the tree is proved
 // to need the fewest guesses, with the guesses in all it needs there after the first.
 struct ProvedTreePart {
