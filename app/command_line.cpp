@@ -106,6 +106,7 @@ public:
         parser_.addOption(resume_);
         parser_.addOption(guess_);
         parser_.addOption(puzzle_);
+        parser_.addOption(duel_);
         parser_.addPositionalArgument(QStringLiteral("file"), tr("A saved game to open."),
                                       QStringLiteral("[file]"));
         parser_.addOption(strategy_);
@@ -123,6 +124,12 @@ public:
                    && (parser_.isSet(guess_) || parser_.isSet(resume_) || !parser_.positionalArguments().isEmpty())) {
             parsed_ = false;
             error_ = tr("--puzzle opens the puzzles alone: give no game to open with it, nor --guess.");
+        } else if (parsed_ && parser_.isSet(duel_) && (parser_.isSet(resume_) || !parser_.positionalArguments().isEmpty())) {
+            parsed_ = false;
+            error_ = tr("--duel starts a game of its own: give no game to open with it.");
+        } else if (parsed_ && parser_.isSet(duel_) && (parser_.isSet(guess_) || parser_.isSet(puzzle_))) {
+            parsed_ = false;
+            error_ = tr("--duel opens the duel alone: give neither --guess nor --puzzle with it.");
         } else if (parsed_ && parser_.isSet(strategy_) && !strategy()) {
             parsed_ = false;
             error_ = tr("Unknown strategy '%1': choose %2.").arg(parser_.value(strategy_), strategyList());
@@ -140,6 +147,7 @@ public:
 
     bool guessMyCode() const { return parsed_ && parser_.isSet(guess_); }
     bool puzzles() const { return parsed_ && parser_.isSet(puzzle_); }
+    bool duel() const { return parsed_ && parser_.isSet(duel_); }
 
     bool endsTheProgram() const { return !parsed_ || parser_.isSet(help_) || parser_.isSet(version_); }
 
@@ -178,6 +186,9 @@ private:
     QCommandLineOption puzzle_{QStringLiteral("puzzle"),
                                tr("Starts with the puzzles alone, on today's puzzle: name the code, find the wrong "
                                   "answer, or win in two or three guesses.")};
+    QCommandLineOption duel_{QStringLiteral("duel"),
+                             tr("Starts with a duel alone: you and the program break each other's codes, turn by "
+                                "turn.")};
     QCommandLineOption strategy_{QStringLiteral("strategy"),
                                  tr("Guesses with <strategy>, for this run: random (the program's own, a random code "
                                     "in play), mean (fewest guesses on average) or minimax (fewest guesses at worst). "
@@ -224,6 +235,11 @@ bool guessMyCodeOnCommandLine(const QStringList& arguments, const ProgramDescrip
 bool puzzlesOnCommandLine(const QStringList& arguments, const ProgramDescription& program)
 {
     return ProgramCommandLine(arguments, program).puzzles();
+}
+
+bool duelOnCommandLine(const QStringList& arguments, const ProgramDescription& program)
+{
+    return ProgramCommandLine(arguments, program).duel();
 }
 
 std::optional<StrategyKind> strategyOnCommandLine(const QStringList& arguments, const ProgramDescription& program)

@@ -11,7 +11,7 @@
 
 namespace quaddig {
 
-// Each program takes --help, --version, --strategy, --resume, --guess, --puzzle and the name of a saved game on its
+// Each program takes --help, --version, --strategy, --resume, --guess, --puzzle, --duel and the name of a saved game on its
 // command line, and nothing else besides the options that Qt itself takes. Both functions return
 // the exit status when the command line ends
 // the program before its window opens: 0 after the help or the version, 2 after an error.
@@ -31,6 +31,8 @@ bool guessMyCodeOnCommandLine(const QStringList& arguments, const ProgramDescrip
 
 // Whether --puzzle asks for the puzzles' window alone, on today's puzzle, without the game's window.
 bool puzzlesOnCommandLine(const QStringList& arguments, const ProgramDescription& program);
+// Whether --duel asks for the duel's window alone, without the game's window.
+bool duelOnCommandLine(const QStringList& arguments, const ProgramDescription& program);
 
 // The strategy that --strategy chooses, if the command line gives one.
 std::optional<StrategyKind> strategyOnCommandLine(const QStringList& arguments, const ProgramDescription& program);

@@ -6,6 +6,7 @@
 
 #include "saved_games/code_breaking_store.h"
 #include "saved_games/game_store.h"
+#include "window/duel/duel_window.h"
 #include "window/guess_my_code/code_breaking_window.h"
 #include "window/game/main_window.h"
 #include "window/puzzles/puzzle_window.h"
@@ -152,6 +153,11 @@ int runProgram(int argc, char** argv, const ProgramDescription& program)
     }
     if (puzzlesOnCommandLine(QCoreApplication::arguments(), program)) {
         PuzzleWindow* alone = openPuzzles(nullptr, program, random);
+        QObject::connect(alone, &QDialog::finished, [] { QCoreApplication::exit(0); });
+        return QApplication::exec();
+    }
+    if (duelOnCommandLine(QCoreApplication::arguments(), program)) {
+        DuelWindow* alone = openDuel(nullptr, program, random);
         QObject::connect(alone, &QDialog::finished, [] { QCoreApplication::exit(0); });
         return QApplication::exec();
     }

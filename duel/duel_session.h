@@ -113,6 +113,9 @@ public:
     // Each side's game, for the window and the review of both sides.
     const CodeBreakingSession& playerSide() const { return playerSide_; }
     const GameSession& programSide() const { return programSide_; }
+    // The player's side for the commands that leave the turns alone: the coach's parts, the hint,
+    // the digit notes and the board's steps. Its own listeners hear them.
+    CodeBreakingSession& playerSideToCoach() { return playerSide_; }
     DuelRecord record() const;
     // Copy result as symbols: once the result is settled, the program's title, the outcome and
     // a line of each round's scores, never a code; empty before (duel_share.h).

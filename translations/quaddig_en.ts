@@ -59,7 +59,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+569"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+579"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
             <numerusform>%Ln code fits the scores.</numerusform>
@@ -75,11 +75,55 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+11"/>
+        <location filename="../window/duel/duel_window.cpp" line="+730"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+11"/>
         <source>%n hint(s) taken in this game.</source>
         <translation>
             <numerusform>%n hint taken in this game.</numerusform>
             <numerusform>%n hints taken in this game.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DuelWindow</name>
+    <message numerus="yes">
+        <location line="-82"/>
+        <source>You: %n guess(es).</source>
+        <translation>
+            <numerusform>You: %n guess.</numerusform>
+            <numerusform>You: %n guesses.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The program: %n guess(es).</source>
+        <translation>
+            <numerusform>The program: %n guess.</numerusform>
+            <numerusform>The program: %n guesses.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+34"/>
+        <source>You win: %n guess(es) against %1</source>
+        <translation>
+            <numerusform>You win: %n guess against %1</numerusform>
+            <numerusform>You win: %n guesses against %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>You lose: the program broke your code in %n guess(es).</source>
+        <translation>
+            <numerusform>You lose: the program broke your code in %n guess.</numerusform>
+            <numerusform>You lose: the program broke your code in %n guesses.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>A draw: both codes broken in %n guess(es).</source>
+        <translation>
+            <numerusform>A draw: both codes broken in %n guess.</numerusform>
+            <numerusform>A draw: both codes broken in %n guesses.</numerusform>
         </translation>
     </message>
 </context>
@@ -122,7 +166,7 @@
 <context>
     <name>MainWindow</name>
     <message numerus="yes">
-        <location filename="../window/game/main_window.cpp" line="+401"/>
+        <location filename="../window/game/main_window.cpp" line="+403"/>
         <source>%1 of %2: %n answer(s)</source>
         <translation>
             <numerusform>%1 of %2: %n answer</numerusform>

@@ -370,45 +370,46 @@
         </translation>
     </message>
     <message>
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+83"/>
-        <location line="+445"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+84"/>
+        <location line="+454"/>
         <source>Guess my code: %1</source>
         <translation>Угадайте мой код: %1</translation>
     </message>
     <message>
-        <location line="-335"/>
-        <location line="+14"/>
+        <location filename="../window/duel/duel_window.cpp" line="+745"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="-344"/>
         <source>No.</source>
         <translation>№</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location filename="../window/guess_my_code/game_review_panel.cpp" line="+38"/>
-        <location line="+113"/>
+        <location line="+1"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+0"/>
+        <location filename="../window/guess_my_code/game_review_panel.cpp" line="+43"/>
+        <location line="+161"/>
         <source>Guess</source>
         <translation>Догадка</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location filename="../window/guess_my_code/game_review_panel.cpp" line="-113"/>
+        <location line="+1"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+0"/>
+        <location filename="../window/guess_my_code/game_review_panel.cpp" line="-161"/>
         <source>Score</source>
         <translation>Ответ</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+14"/>
-        <location filename="../window/guess_my_code/game_review_panel.cpp" line="+118"/>
+        <location line="+1"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+0"/>
         <source>Codes that fit</source>
         <translation>Подходят</translation>
     </message>
     <message>
-        <location line="-10"/>
-        <location filename="../window/guess_my_code/game_review_panel.cpp" line="-26"/>
+        <location line="-476"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+4"/>
         <source>Your guesses</source>
         <translation>Ваши догадки</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+32"/>
         <source>Coach</source>
         <translation>Тренер</translation>
     </message>
@@ -448,33 +449,36 @@
         <translation>Показывать подходящие коды на поле</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../window/duel/duel_window.cpp" line="+17"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+19"/>
         <source>Your &amp;guess:</source>
         <translation>Ваша &amp;догадка:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+10"/>
         <source>Guess</source>
         <comment>a button: score the guess typed</comment>
         <translation>Угадать</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+28"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+21"/>
         <source>Digits:</source>
         <translation>Цифры:</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+48"/>
         <source>Copied</source>
         <translation>Скопировано</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+101"/>
         <source>it is not a game of this program still going on</source>
         <translation>это не идущая партия этой программы</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Show the code and give this game up? It counts as given up.</source>
         <translation>Показать код и сдать эту партию? Она будет засчитана как сдача.</translation>
     </message>
@@ -515,7 +519,7 @@
         <translation>Код дня %1.</translation>
     </message>
     <message>
-        <location filename="../window/guess_my_code/game_review_panel.cpp" line="-96"/>
+        <location filename="../window/guess_my_code/game_review_panel.cpp" line="-4"/>
         <source>Review</source>
         <translation>Разбор</translation>
     </message>
@@ -550,40 +554,41 @@
         <translation>Сколько догадок в среднем нужно идеальной игре после этой догадки сверх того, что нужно после лучшей</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Codes that fit after each guess</source>
         <translation>Подходящие коды после каждой догадки</translation>
     </message>
     <message>
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="-215"/>
+        <location filename="../window/duel/duel_window.cpp" line="-15"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="-221"/>
         <source>Hint</source>
         <translation>Подсказка</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+2"/>
         <source>The guess that the strategy “%1” makes here (H)</source>
         <translation>Догадка, которую здесь делает стратегия «%1» (H)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+113"/>
+        <location line="+119"/>
         <source>Show the code</source>
         <translation>Показать код</translation>
     </message>
     <message>
-        <location line="-112"/>
-        <location line="+121"/>
+        <location line="-118"/>
+        <location line="+127"/>
         <source>New code</source>
         <translation>Новый код</translation>
     </message>
     <message>
-        <location line="-119"/>
-        <location line="+119"/>
+        <location line="-125"/>
+        <location line="+125"/>
         <source>Today&apos;s code</source>
         <translation>Код дня</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-124"/>
         <source>The same code for every player today</source>
         <translation>Сегодня у всех игроков один и тот же код</translation>
     </message>
@@ -603,7 +608,7 @@
         <translation>Статистика…</translation>
     </message>
     <message numerus="yes">
-        <location line="+236"/>
+        <location line="+242"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
             <numerusform>Ответам подходит %Ln код.</numerusform>
@@ -621,7 +626,8 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+11"/>
+        <location filename="../window/duel/duel_window.cpp" line="+422"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+11"/>
         <source>%n hint(s) taken in this game.</source>
         <translation>
             <numerusform>В этой игре взята %n подсказка.</numerusform>
@@ -630,27 +636,28 @@
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+5"/>
         <source>Hint: %1, which needs at least %2 guesses on average from here, this one included.</source>
         <translation>Подсказка: %1; отсюда с ней нужно в среднем не меньше %2 догадки, включая эту.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Hint: %1, which needs %2 guesses on average from here, this one included.</source>
         <translation>Подсказка: %1; отсюда с ней нужно в среднем %2 догадки, включая эту.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-4"/>
         <source>Hint: %1, which needs %2 guesses on average from here, this one included: the fewest, proved.</source>
         <translation>Подсказка: %1; отсюда с ней нужно в среднем %2 догадки, включая эту: меньше нельзя, это доказано.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../window/duel/duel_window.cpp" line="-1"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+7"/>
         <source>Hint: %1.</source>
         <translation>Подсказка: %1.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+15"/>
         <source>✓ and ✗ are your notes. Green: the scores prove the digit is in the code; pale: they prove it is not; ! marks a note that they contradict.</source>
         <translation>✓ и ✗ — ваши пометки. Зелёным: ответы доказывают, что цифра есть в коде; бледным: что её нет; ! отмечает пометку, которой они противоречат.</translation>
     </message>
@@ -691,32 +698,31 @@
         <translation>%1: %2%3</translation>
     </message>
     <message>
-        <location filename="../window/guess_my_code/game_review_panel.cpp" line="+31"/>
+        <location filename="../window/guess_my_code/game_review_panel.cpp" line="+51"/>
         <source>Working out the review…</source>
         <translation>Разбор считается…</translation>
     </message>
     <message>
         <location line="+24"/>
+        <location line="+29"/>
+        <location line="+1"/>
         <source>proved</source>
         <translation>доказано</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-30"/>
+        <location line="+29"/>
+        <location line="+2"/>
         <source>estimated</source>
         <translation>оценка</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>The hint&apos;s guess, on average</source>
-        <translation>Догадка подсказки, в среднем</translation>
-    </message>
-    <message>
-        <location filename="../window/guess_my_code/guess_board_view.cpp" line="+69"/>
+        <location filename="../window/guess_my_code/guess_board_view.cpp" line="+72"/>
         <source>Your board</source>
         <translation>Ваше поле</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+69"/>
         <source>The codes that fit each clue, in the colour of its turn</source>
         <translation>Коды, подходящие к каждой подсказке, в цвете её хода</translation>
     </message>
@@ -726,7 +732,7 @@
         <translation>Подходящие коды появятся здесь, когда игра закончится</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+105"/>
         <source>The board one guess back</source>
         <translation>Поле на одну догадку назад</translation>
     </message>
@@ -770,7 +776,7 @@
         <translation>%1 %2: «быки и коровы», где компьютер разгадывает ваш четырёхзначный код.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>A saved game to open.</source>
         <translation>Сохранённая партия, которую нужно открыть.</translation>
     </message>
@@ -796,11 +802,21 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>--duel starts a game of its own: give no game to open with it.</source>
+        <translation>--duel начинает свою игру: не указывайте с ним партию.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--duel opens the duel alone: give neither --guess nor --puzzle with it.</source>
+        <translation>--duel открывает только дуэль: не указывайте с ним ни --guess, ни --puzzle.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Unknown strategy &apos;%1&apos;: choose %2.</source>
         <translation>Неизвестная стратегия «%1»: выберите %2.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>%1: %2 Try &apos;%1 --help&apos;.</source>
         <translation>%1: %2 Подробнее: «%1 --help».</translation>
     </message>
@@ -831,6 +847,11 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Starts with a duel alone: you and the program break each other&apos;s codes, turn by turn.</source>
+        <translation>Открывает только дуэль: вы и программа по очереди разгадываете коды друг друга.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Guesses with &lt;strategy&gt;, for this run: random (the program&apos;s own, a random code in play), mean (fewest guesses on average) or minimax (fewest guesses at worst). Without it, the choice made in the menu.</source>
         <translation>Угадывать по стратегии &lt;strategy&gt; в этом запуске: random (как в программе изначально, случайный код из оставшихся), mean (меньше всего догадок в среднем) или minimax (меньше всего догадок в худшем случае). Без этого — как выбрано в меню.</translation>
     </message>
@@ -838,7 +859,7 @@
 <context>
     <name>Display</name>
     <message>
-        <location filename="../app/program.cpp" line="+47"/>
+        <location filename="../app/program.cpp" line="+49"/>
         <source>that is not the name of a display</source>
         <translation>это не имя дисплея</translation>
     </message>
@@ -861,6 +882,272 @@
         <location line="+8"/>
         <source>%1 cannot open the display %2: %3.</source>
         <translation>Программа %1 не может открыть дисплей %2: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>DuelWindow</name>
+    <message>
+        <location filename="../window/duel/duel_window.cpp" line="-573"/>
+        <source>&amp;Strength:</source>
+        <translation>&amp;Сила:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Beginner</source>
+        <translation>Новичок</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The program&apos;s own play: a random code among those that fit</source>
+        <translation>Игра самой программы: случайный код из подходящих</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strong</source>
+        <translation>Сильный</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fewest guesses on average: perfect play</source>
+        <translation>Меньше всего догадок в среднем: безупречная игра</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relentless</source>
+        <translation>Беспощадный</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fewest guesses at worst</source>
+        <translation>Меньше всего догадок в худшем случае</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Matched</source>
+        <translation>Равный</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>An even chance for you, from your statistics of Guess my code</source>
+        <translation>Равные шансы для вас, по вашей статистике «Угадайте мой код»</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>How the program plays, from the next duel on</source>
+        <translation>Как играет программа, начиная со следующей дуэли</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your s&amp;ecret:</source>
+        <translation>Ваш &amp;код:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+29"/>
+        <source>Your secret</source>
+        <translation>Ваш загаданный код</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Start the duel</source>
+        <translation>Начать дуэль</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Keep my secret in mind</source>
+        <translation>Код у меня в голове</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You answer the program&apos;s guesses yourself, and type your secret at the end</source>
+        <translation>Вы сами отвечаете на догадки программы, а в конце вводите свой код</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Your secret &amp;was:</source>
+        <translation>Мой код &amp;был:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Check my answers</source>
+        <translation>Проверить ответы</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The program breaks your code</source>
+        <translation>Программа разгадывает ваш код</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>You break the program&apos;s code</source>
+        <translation>Вы разгадываете код программы</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>Review of your guesses</source>
+        <translation>Разбор ваших догадок</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Review of the program&apos;s guesses</source>
+        <translation>Разбор догадок программы</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <location line="+22"/>
+        <source>Your secret is a code of %1: %2.</source>
+        <translation>Загаданный код — это код %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+208"/>
+        <source>round %1</source>
+        <translation>раунд %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>type your secret</source>
+        <translation>введите свой код</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>you win</source>
+        <translation>вы победили</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>you lose</source>
+        <translation>вы проиграли</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a draw</source>
+        <translation>ничья</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a wrong answer</source>
+        <translation>неверный ответ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Duel: %1</source>
+        <translation>Дуэль: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duel: %1, %2</source>
+        <comment>the program, then how the duel stands</comment>
+        <translation>Дуэль: %1, %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Type your secret, or keep it in mind, and start the duel. You guess first.</source>
+        <translation>Введите загаданный код или держите его в голове и начните дуэль. Первый ход ваш.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>You: %n guess(es).</source>
+        <translation>
+            <numerusform>У вас %n догадка.</numerusform>
+            <numerusform>У вас %n догадки.</numerusform>
+            <numerusform>У вас %n догадок.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The program: %n guess(es).</source>
+        <translation>
+            <numerusform>У программы %n догадка.</numerusform>
+            <numerusform>У программы %n догадки.</numerusform>
+            <numerusform>У программы %n догадок.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You guessed first.</source>
+        <translation>Первый ход был ваш.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The program guessed first.</source>
+        <translation>Первый ход был у программы.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your turn: guess the program&apos;s code.</source>
+        <translation>Ваш ход: угадайте код программы.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No code fits your answers: change one, and the program guesses again.</source>
+        <translation>Вашим ответам не подходит ни один код: измените ответ, и программа угадает снова.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The program&apos;s turn: answer its guess %1.</source>
+        <translation>Ход программы: ответьте на её догадку %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The program&apos;s turn: it is thinking…</source>
+        <translation>Ход программы: она думает…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The duel is over.</source>
+        <translation>Дуэль окончена.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The program guesses %1. Answer with the buttons, or type the bulls and then the cows.</source>
+        <translation>Программа называет %1. Ответьте кнопкой или наберите быков, а затем коров.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Both codes are settled: type your secret to check your answers and see the result.</source>
+        <translation>Оба кода разгаданы: введите свой код, чтобы проверить ответы и узнать итог.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>You win: %n guess(es) against %1</source>
+        <translation>
+            <numerusform>Вы победили: %n догадка против %1</numerusform>
+            <numerusform>Вы победили: %n догадки против %1</numerusform>
+            <numerusform>Вы победили: %n догадок против %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>You lose: the program broke your code in %n guess(es).</source>
+        <translation>
+            <numerusform>Вы проиграли: программа разгадала ваш код за %n догадку.</numerusform>
+            <numerusform>Вы проиграли: программа разгадала ваш код за %n догадки.</numerusform>
+            <numerusform>Вы проиграли: программа разгадала ваш код за %n догадок.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>A draw: both codes broken in %n guess(es).</source>
+        <translation>
+            <numerusform>Ничья: оба кода разгаданы за %n догадку.</numerusform>
+            <numerusform>Ничья: оба кода разгаданы за %n догадки.</numerusform>
+            <numerusform>Ничья: оба кода разгаданы за %n догадок.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No win: your answer %1 was wrong. To the program&apos;s guess %2 you answered %3; your secret %4 gives %5.</source>
+        <translation>Победы нет: ваш ответ %1 был неверен. На догадку программы %2 вы ответили %3, а ваш код %4 даёт %5.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The program&apos;s code was %1.</source>
+        <translation>Код программы был %1.</translation>
+    </message>
+    <message>
+        <location filename="../window/duel/program_board_view.cpp" line="+25"/>
+        <source>The program&apos;s board</source>
+        <translation>Поле программы</translation>
     </message>
 </context>
 <context>
@@ -976,12 +1263,12 @@
 <context>
     <name>Help</name>
     <message>
-        <location filename="../window/dialogs/help.cpp" line="+99"/>
+        <location filename="../window/dialogs/help.cpp" line="+126"/>
         <source>How to play</source>
         <translation>Как играть</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>About %1</source>
         <translation>О программе %1</translation>
     </message>
@@ -1095,12 +1382,13 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../window/game/main_window.cpp" line="+93"/>
+        <location filename="../window/duel/duel_window.cpp" line="-594"/>
+        <location filename="../window/game/main_window.cpp" line="+94"/>
         <source>No code fits: %1</source>
         <translation>Ни один код не подходит: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../window/game/main_window.cpp" line="+4"/>
         <source>A game was kept: %1</source>
         <translation>Партия сохранена: %1</translation>
     </message>
@@ -1110,13 +1398,14 @@
         <translation>Партию нельзя сохранить: %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location filename="../window/duel/duel_window.cpp" line="+113"/>
+        <location filename="../window/game/main_window.cpp" line="+27"/>
         <source>%1. Keys: %2 then %3</source>
         <comment>what the answer means, then its bulls and cows as keys</comment>
         <translation>%1. Клавиши: %2, затем %3</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location filename="../window/game/main_window.cpp" line="+47"/>
         <source>Undo</source>
         <translation>Отменить</translation>
     </message>
@@ -1152,12 +1441,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+291"/>
+        <location line="+292"/>
         <source>Paste game</source>
         <translation>Вставить партию</translation>
     </message>
     <message>
-        <location line="-289"/>
+        <location line="-290"/>
         <source>Save game…</source>
         <translation>Сохранить партию…</translation>
     </message>
@@ -1168,12 +1457,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+336"/>
+        <location line="+337"/>
         <source>Resume last game</source>
         <translation>Продолжить последнюю партию</translation>
     </message>
     <message>
-        <location line="-335"/>
+        <location line="-336"/>
         <source>Analysis…</source>
         <translation>Разбор…</translation>
     </message>
@@ -1198,12 +1487,18 @@
         <translation>Задачи…</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+2"/>
+        <source>Duel…</source>
+        <translation>Дуэль…</translation>
+    </message>
+    <message>
+        <location filename="../window/duel/duel_window.cpp" line="+263"/>
+        <location filename="../window/game/main_window.cpp" line="+76"/>
         <source>%1 Type the cows.</source>
         <translation>%1 Наберите число коров.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location filename="../window/game/main_window.cpp" line="+76"/>
         <source>Statistics…</source>
         <translation>Статистика…</translation>
     </message>
@@ -1242,12 +1537,13 @@
         <translation>Изменить ответ</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../window/duel/duel_window.cpp" line="+324"/>
+        <location filename="../window/game/main_window.cpp" line="+13"/>
         <source>Answer %1: %2, %3</source>
         <translation>Ответ %1: %2, %3</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location filename="../window/game/main_window.cpp" line="+67"/>
         <source>Save game</source>
         <translation>Сохранить партию</translation>
     </message>
@@ -1301,17 +1597,19 @@
         <translation>Вернуть</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location filename="../window/duel/duel_window.cpp" line="-10"/>
+        <location filename="../window/game/main_window.cpp" line="+33"/>
         <source>Change answer %1 to %2</source>
         <translation>Изменить ответ %1 на %2</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../window/game/main_window.cpp" line="+5"/>
         <source>Other changes…</source>
         <translation>Другие изменения…</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location filename="../window/game/main_window.cpp" line="+42"/>
         <source>Guessing: %1.</source>
         <translation>Как угадывать: %1.</translation>
     </message>

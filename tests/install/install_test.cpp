@@ -261,10 +261,12 @@ TEST_P(InstalledProgram, DesktopEntryIsValidAndStartsTheProgramWithItsIcon)
     EXPECT_TRUE(text.contains(QStringLiteral("\nGenericName[ru]=Быки и коровы\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\nComment[ru]=Компьютер разгадывает ваш загаданный код из четырёх ")));
     EXPECT_TRUE(text.contains(QStringLiteral("\nKeywords[ru]=быки и коровы;")));
-    // The desktop's menu of the program offers the other way to play.
-    EXPECT_TRUE(text.contains(QStringLiteral("\nActions=guess-my-code;\n")));
+    // The desktop's menu of the program offers the other ways to play.
+    EXPECT_TRUE(text.contains(QStringLiteral("\nActions=guess-my-code;duel;\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\n[Desktop Action guess-my-code]\nName=Guess my code\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\nExec=%1 --guess").arg(QString::fromLatin1(GetParam().binary))));
+    EXPECT_TRUE(text.contains(QStringLiteral("\n[Desktop Action duel]\nName=Duel\nName[ru]=Дуэль\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nExec=%1 --duel\n").arg(QString::fromLatin1(GetParam().binary))));
 }
 
 TEST_P(InstalledProgram, MetainfoIsValidAndNamesTheEntryBinaryAndVersion)
@@ -331,6 +333,10 @@ TEST_P(InstalledProgram, CommandLineTakesHelpVersionAGameAndQtOptionsAndRefusesT
         {{QStringLiteral("--guess"), QStringLiteral("game.quaddig")}, 2, {}},
         {{QStringLiteral("--puzzle"), QStringLiteral("game.quaddig")}, 2, {}},
         {{QStringLiteral("--puzzle"), QStringLiteral("--guess")}, 2, {}},
+        {{QStringLiteral("--duel"), QStringLiteral("game.quaddig")}, 2, {}},
+        {{QStringLiteral("--duel"), QStringLiteral("--resume")}, 2, {}},
+        {{QStringLiteral("--duel"), QStringLiteral("--guess")}, 2, {}},
+        {{QStringLiteral("--duel"), QStringLiteral("--puzzle")}, 2, {}},
         {{QStringLiteral("--version"), QStringLiteral("--no-such-option")}, 2, {}},
     };
     for (const CommandLineCase& testCase : cases) {

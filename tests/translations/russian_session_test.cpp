@@ -3,6 +3,7 @@
 
 #include "app/program.h"
 #include "window/dialogs/analysis_window.h"
+#include "window/duel/duel_window.h"
 #include "window/guess_my_code/code_breaking_window.h"
 #include "window/puzzles/puzzle_window.h"
 #include "window/shared/game_texts.h"
@@ -26,6 +27,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QLineEdit>
@@ -36,6 +38,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -111,7 +114,7 @@ TEST_P(RussianSession, MenuTooltipAndSpokenNamesAreRussian)
     const QString about = QStringLiteral("О программе %1…").arg(QString::fromUtf8(GetParam()->title));
     const QStringList menu = menuSeenAt(window, QPoint(400, 400));
     EXPECT_EQ(menu, QStringList({"Отменить", "Повторить", "Копировать партию", "Вставить партию", "Сохранить партию…",
-                                 "Открыть партию…", "Продолжить последнюю партию", "Угадайте мой код…", "Задачи…", "Как угадывать",
+                                 "Открыть партию…", "Продолжить последнюю партию", "Угадайте мой код…", "Задачи…", "Дуэль…", "Как угадывать",
                                  "  Как в оригинале: случайный код из оставшихся", "  Меньше всего догадок в среднем",
                                  "  Меньше всего догадок в худшем случае", "Статистика…", "Разбор…", "Как играть…", about}));
 
@@ -280,6 +283,43 @@ TEST_P(RussianSession, PuzzlesAreRussian)
     EXPECT_TRUE(puzzles->verdictLabel()->text().startsWith(QStringLiteral("Наберите код из четырёх")));
     EXPECT_EQ(puzzles->triesLabel()->text(), QStringLiteral("Пока 0 попыток."));
     delete puzzles;
+}
+
+// The duel in Russian: its window, its turns and its end, each number in the form it asks for.
+TEST_P(RussianSession, DuelIsRussian)
+{
+    QSettings().setValue(QStringLiteral("duel/strength"), QStringLiteral("strong"));
+    const QString title = QString::fromUtf8(GetParam()->title);
+    auto* duel = new DuelWindow(nullptr, *GetParam(), random, localClock(), std::chrono::milliseconds(0));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(duel));
+    EXPECT_EQ(duel->windowTitle(), QStringLiteral("Дуэль: %1").arg(title));
+    EXPECT_EQ(duel->startButton()->text(), "Начать дуэль");
+    EXPECT_EQ(duel->inMindButton()->text(), "Код у меня в голове");
+    EXPECT_EQ(duel->secretField()->accessibleName(), "Ваш загаданный код");
+    EXPECT_EQ(duel->strengthChoice()->currentText(), "Сильный");
+    EXPECT_EQ(duel->strengthChoice()->itemText(3), "Равный");
+    duel->secretField()->setText(QStringLiteral("1234"));
+    QTest::keyClick(duel->secretField(), Qt::Key_Return);
+    EXPECT_EQ(duel->windowTitle(), QStringLiteral("Дуэль: %1, раунд 1").arg(title));
+    EXPECT_EQ(duel->turnLabel()->text(),
+              QStringLiteral("Ваш ход: угадайте код программы.\nУ вас 0 догадок. У программы 0 догадок. Первый ход был ваш."));
+    const Code programCode = duel->duel().playerSide().record().code;
+    for (Code miss : codesOf(GetParam()->rules.codeSet)) {
+        if (!duel->duel().turn())
+            break;
+        if (miss == programCode)
+            continue;
+        duel->guessField()->setText(QString::fromStdString(miss.text().utf8()));
+        QTest::keyClick(duel->guessField(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return duel->duel().turn() != DuelSide::program; }));
+    }
+    const int guesses = duel->duel().programGuessCount();
+    ASSERT_EQ(duel->duel().result().outcome, DuelOutcome::programWins);
+    const QString counted = guesses == 1 ? QStringLiteral("догадку") : guesses < 5 ? QStringLiteral("догадки") : QStringLiteral("догадок");
+    EXPECT_EQ(duel->resultLabel()->text(), QStringLiteral("Вы проиграли: программа разгадала ваш код за %1 %2.").arg(guesses).arg(counted));
+    EXPECT_EQ(duel->windowTitle(), QStringLiteral("Дуэль: %1, вы проиграли").arg(title));
+    delete duel;
+    QSettings().remove(QStringLiteral("duel/strength"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, RussianSession, ::testing::Values(&quaddigProgram(), &quaddig2Program()),

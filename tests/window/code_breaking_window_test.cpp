@@ -755,7 +755,7 @@ TEST(CodeBreakingAlone, IsAWindowOfTheProgramWithItsIconAndTheGamesMenu)
     EXPECT_EQ(window->windowType(), Qt::Window);
     EXPECT_EQ(window->windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_RGB32),
               programIconImage(quaddigProgram().iconColour, 32).convertToFormat(QImage::Format_RGB32));
-    const QStringList menu{"How to play…", "About Quaddig…", "Statistics…", "Puzzles…", "Quit"};
+    const QStringList menu{"How to play…", "About Quaddig…", "Statistics…", "Puzzles…", "Duel…", "Quit"};
     EXPECT_EQ(testing::menuOpenedBy([&] { QTest::keyClick(window->guessField(), Qt::Key_F10, Qt::ShiftModifier); }),
               menu);
     EXPECT_EQ(testing::menuSeenAt(*window, QPoint(5, 5)), menu);

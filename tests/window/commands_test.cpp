@@ -238,7 +238,7 @@ TEST_P(Commands, ARightClickOnTheBoardOrTheLogOpensTheMenu)
         const QStringList seen = menuOpenedBy(rightClick, itemsMarkedOff);
         const QString about = QStringLiteral("About %1…").arg(QString::fromUtf8(GetParam()->title));
         const QStringList menu{"Undo (off)", "Redo (off)", "Copy game", "Paste game", "Save game…", "Open game…",
-                               "Resume last game (off)", "Guess my code…", "Puzzles…", "Guessing", "Statistics…", "Analysis…", "How to play…",
+                               "Resume last game (off)", "Guess my code…", "Puzzles…", "Duel…", "Guessing", "Statistics…", "Analysis…", "How to play…",
                                about};
         EXPECT_EQ(seen, place.opensMenu ? menu : QStringList()) << place.point.x() << ',' << place.point.y();
     }
@@ -307,7 +307,7 @@ TEST_P(Commands, TheMenuKeyAndShiftF10OpenTheMenuWhereverTheFocusIs)
 {
     const QString about = QStringLiteral("About %1…").arg(QString::fromUtf8(GetParam()->title));
     const QStringList menu{"Change an answer", "Undo", "Redo (off)", "Copy game", "Paste game", "Save game…", "Open game…",
-                           "Resume last game (off)", "Guess my code…", "Puzzles…", "Guessing", "Statistics…", "Analysis…", "How to play…",
+                           "Resume last game (off)", "Guess my code…", "Puzzles…", "Duel…", "Guessing", "Statistics…", "Analysis…", "How to play…",
                            about};
     answer(2);
     QWidget* const focusPlaces[] = {window.responseButton(2), window.responseButton(1), window.entryField(),

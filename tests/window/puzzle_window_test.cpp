@@ -343,7 +343,7 @@ TEST(PuzzlesAlone, OpenFromGuessMyCodesMenuOrTheCommandLine)
     ScriptedRandom random;
     QPointer<CodeBreakingWindow> guessing = openCodeBreaking(nullptr, quaddigProgram(), random);
     ASSERT_TRUE(QTest::qWaitForWindowActive(guessing));
-    const QStringList menu{"How to play…", "About Quaddig…", "Statistics…", "Puzzles…", "Quit"};
+    const QStringList menu{"How to play…", "About Quaddig…", "Statistics…", "Puzzles…", "Duel…", "Quit"};
     EXPECT_EQ(testing::menuSeenAt(*guessing, QPoint(5, 5), {}, QStringLiteral("Puzzles…")), menu);
     PuzzleWindow* fromGuessing = puzzleWindowOf(guessing);
     ASSERT_NE(fromGuessing, nullptr);

@@ -93,7 +93,7 @@ TEST_P(Strategies, TheGuessingMenuOffersTheThreeStrategiesAndRemembersTheChoiceF
     const QString about = QStringLiteral("About %1…").arg(QString::fromUtf8(GetParam()->title));
     const auto menuWith = [&](int checked) {
         QStringList menu{"Undo", "Redo", "Copy game", "Paste game", "Save game…", "Open game…", "Resume last game",
-                         "Guess my code…", "Puzzles…", "Guessing"};
+                         "Guess my code…", "Puzzles…", "Duel…", "Guessing"};
         const char* titles[] = {"As the original: a random code in play", "Fewest guesses on average",
                                 "Fewest guesses at worst"};
         for (int index = 0; index < 3; ++index)

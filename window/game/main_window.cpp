@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "window/dialogs/analysis_window.h"
+#include "window/duel/duel_window.h"
 #include "window/guess_my_code/code_breaking_opening.h"
 #include "window/puzzles/puzzle_window.h"
 #include "window/shared/dialog_placement.h"
@@ -199,6 +200,7 @@ void MainWindow::createCommands()
                                     [this] { showCodeBreaking(this, program_, random_); });
     puzzlesAction_ = addCommand(tr("Puzzles…"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
                                 [this] { showPuzzles(this, program_, random_); });
+    duelAction_ = addCommand(tr("Duel…"), {QKeySequence(Qt::CTRL | Qt::Key_D)}, [this] { showDuel(this, program_, random_); });
 }
 
 // Escape ends the program while the focus is on the window itself, on "Б= 0  К= 0",
@@ -344,7 +346,7 @@ void MainWindow::openMenu(QPoint point, bool fromKeyboard)
     menu.addActions({saveGameAction_, openGameAction_, resumeAction_});
     addKeptGamesMenu(menu);
     menu.addSeparator();
-    menu.addActions({guessMyCodeAction_, puzzlesAction_});
+    menu.addActions({guessMyCodeAction_, puzzlesAction_, duelAction_});
     menu.addSeparator();
     addGuessingMenu(menu, session_.chosenStrategy(), [this](StrategyKind kind) {
         session_.chooseStrategy(kind);

@@ -91,6 +91,8 @@ public:
     // "Guess my code…" (Ctrl+G): the other way to play, in a window of its own beside the game.
     QAction* guessMyCodeAction() const { return guessMyCodeAction_; }
     QAction* puzzlesAction() const { return puzzlesAction_; }
+    // "Duel…" (Ctrl+D): the player and the program break each other's codes, in a window of its own.
+    QAction* duelAction() const { return duelAction_; }
     // The notice beside the log once the answers leave no code, with the likeliest change of an
     // answer; and the one at start that offers the game an earlier run kept.
     Notice* contradictionNotice() const { return contradictionNotice_; }
@@ -196,6 +198,7 @@ private:
     QAction* quitAction_ = nullptr;
     QAction* guessMyCodeAction_ = nullptr;
     QAction* puzzlesAction_ = nullptr;
+    QAction* duelAction_ = nullptr;
 
     Notice* contradictionNotice_ = nullptr;
     Notice* keptGameNotice_ = nullptr;

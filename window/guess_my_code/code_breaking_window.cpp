@@ -5,6 +5,7 @@
 #include "window/shared/dialog_placement.h"
 #include "game_review_panel.h"
 #include "window/dialogs/help.h"
+#include "window/duel/duel_window.h"
 #include "window/puzzles/puzzle_window.h"
 #include "player_statistics_dialog.h"
 #include "window/shared/program_icon.h"
@@ -383,8 +384,10 @@ void CodeBreakingWindow::actAsTheProgram(const ProgramDescription& program)
     });
     QAction* puzzles = add("Puzzles…", {QKeySequence(Qt::CTRL | Qt::Key_P)},
                            [this, &program] { showPuzzles(this, program, random_); });
+    duelAction_ = add("Duel…", {QKeySequence(Qt::CTRL | Qt::Key_D)},
+                      [this, &program] { showDuel(this, program, random_); });
     quitAction_ = add("Quit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
-    programMenu_ = {howToPlayAction_, about, statistics, puzzles, quitAction_};
+    programMenu_ = {howToPlayAction_, about, statistics, puzzles, duelAction_, quitAction_};
     menuAction_ = add("Menu", {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}, [this] {
         QWidget* focused = focusWidget() != nullptr ? focusWidget() : this;
         openProgramMenu(focused->mapToGlobal(focused->rect().center()));

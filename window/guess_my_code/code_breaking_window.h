@@ -69,6 +69,7 @@ public:
     QAction* howToPlayAction() const { return howToPlayAction_; }
     QAction* quitAction() const { return quitAction_; }
     QAction* menuAction() const { return menuAction_; }
+    QAction* duelAction() const { return duelAction_; }
 
     QLineEdit* guessField() const { return guessField_; }
     QPushButton* guessButton() const { return guessButton_; }
@@ -181,6 +182,7 @@ private:
     QAction* howToPlayAction_ = nullptr;
     QAction* quitAction_ = nullptr;
     QAction* menuAction_ = nullptr;
+    QAction* duelAction_ = nullptr;
     // The change comes from the review, where the player may be reading its table: the focus stays.
     bool focusStays_ = false;
 };

@@ -1,0 +1,870 @@
+#include "duel_window.h"
+
+#include "program_board_view.h"
+
+#include "window/dialogs/help.h"
+#include "window/game/notice.h"
+#include "window/guess_my_code/code_breaking_texts.h"
+#include "window/guess_my_code/game_review_panel.h"
+#include "window/guess_my_code/guess_board_view.h"
+#include "window/guess_my_code/player_statistics_dialog.h"
+#include "window/shared/accessibility.h"
+#include "window/shared/dialog_placement.h"
+#include "window/shared/game_texts.h"
+#include "window/shared/program_icon.h"
+
+#include "core/responses.h"
+#include "display/palette.h"
+#include "saved_games/player_statistics_store.h"
+#include "session/program_description.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSettings>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QToolTip>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace quaddig {
+namespace {
+
+constexpr QSize openingSize{1260, 940};
+const QString strengthKey = QStringLiteral("duel/strength");
+
+QString shown(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+QString codeShown(Code code)
+{
+    return shown(code.text().utf8());
+}
+
+QString responseCaption(Response response)
+{
+    return shown(buttonCaption(response));
+}
+
+DuelStrength rememberedStrength()
+{
+    const QString name = QSettings().value(strengthKey).toString();
+    for (DuelStrength strength : everyDuelStrength)
+        if (name == QString::fromUtf8(nameOf(strength).data(), qsizetype(nameOf(strength).size())))
+            return strength;
+    return DuelStrength::beginner;
+}
+
+QLineEdit* codeField(QWidget* parent, const QString& name)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setMaxLength(16);
+    field->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[ \\t]*[0-9]{0,4}[ \\t]*")), field));
+    return field;
+}
+
+QPushButton* commandButton(const QString& caption, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+DuelWindow::DuelWindow(QWidget* gameWindow, const ProgramDescription& program, RandomSource& random, const Clock& clock,
+                       std::chrono::milliseconds programDelay)
+    : QDialog(gameWindow),
+      program_(program),
+      programDelay_(programDelay),
+      canvas_(QSize(1100, 1100), palette::silver, devicePixelRatioF(), ProgramBoardView::pictureScale),
+      duel_(program, random, canvas_, preferences_, clock)
+{
+    setObjectName(QLatin1StringView(windowName));
+    programTimer_.setSingleShot(true);
+    connect(&programTimer_, &QTimer::timeout, this, [this] { programMomentPassed(); });
+    duel_.chooseStrength(rememberedStrength());
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(6, 6, 6, 6);
+    whole->addWidget(createStartRow());
+    turnLabel_ = new QLabel(this);
+    turnLabel_->setObjectName(QStringLiteral("Turn"));
+    QFont bold = turnLabel_->font();
+    bold.setBold(true);
+    turnLabel_->setFont(bold);
+    whole->addWidget(turnLabel_);
+    resultLabel_ = new QLabel(this);
+    resultLabel_->setObjectName(QStringLiteral("Result"));
+    resultLabel_->setWordWrap(true);
+    QFont large = bold;
+    large.setPointSizeF(bold.pointSizeF() * 1.25);
+    resultLabel_->setFont(large);
+    whole->addWidget(resultLabel_);
+    whole->addWidget(createRevealRow());
+    auto* sides = new QHBoxLayout;
+    sides->addWidget(createProgramSide());
+    sides->addWidget(createPlayerSide(), 1);
+    whole->addLayout(sides, 1);
+    whole->addWidget(createReviews());
+    contradictionNotice_ = new Notice(this, QStringLiteral("DuelContradictionNotice"));
+    contradictionNotice_->setWindowTitle(
+        QCoreApplication::translate("MainWindow", "No code fits: %1").arg(QString::fromUtf8(program.title)));
+    connect(contradictionNotice_->closeButton(), &QPushButton::clicked, this,
+            [this] { contradictionNoticeClosed_ = true; });
+    duel_.onChange([this] { refresh(); });
+    duel_.playerSideToCoach().onChange([this] { refresh(); });
+    refresh();
+    if (gameWindow != nullptr) {
+        giveFocusBackOnClose(this, gameWindow);
+        openBeside(this, gameWindow, openingSize.expandedTo(minimumSizeHint()), minimumSizeHint());
+    } else {
+        connect(this, &QDialog::finished, this, &QObject::deleteLater);
+        resize(openingSize.expandedTo(minimumSizeHint()));
+        show();
+    }
+}
+
+DuelWindow::~DuelWindow()
+{
+    // The statistics' window reads the store that the window holds: it goes first.
+    qDeleteAll(findChildren<QDialog*>(Qt::FindDirectChildrenOnly));
+}
+
+QWidget* DuelWindow::createStartRow()
+{
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* strengthLabel = new QLabel(tr("&Strength:"), row);
+    strengthChoice_ = new QComboBox(row);
+    strengthChoice_->setObjectName(QStringLiteral("Strength"));
+    const std::pair<QString, QString> strengths[] = {
+        {tr("Beginner"), tr("The program's own play: a random code among those that fit")},
+        {tr("Strong"), tr("Fewest guesses on average: perfect play")},
+        {tr("Relentless"), tr("Fewest guesses at worst")},
+        {tr("Matched"), tr("An even chance for you, from your statistics of Guess my code")},
+    };
+    for (const auto& [caption, meaning] : strengths) {
+        strengthChoice_->addItem(caption);
+        strengthChoice_->setItemData(strengthChoice_->count() - 1, meaning, Qt::ToolTipRole);
+    }
+    strengthChoice_->setCurrentIndex(int(duel_.strength()));
+    strengthChoice_->setToolTip(tr("How the program plays, from the next duel on"));
+    strengthLabel->setBuddy(strengthChoice_);
+    connect(strengthChoice_, &QComboBox::activated, this, [this](int index) { chooseStrength(index); });
+    auto* secretLabel = new QLabel(tr("Your s&ecret:"), row);
+    secretField_ = codeField(row, QStringLiteral("SecretField"));
+    secretField_->setEchoMode(QLineEdit::Password);
+    secretField_->setAccessibleName(tr("Your secret"));
+    secretField_->setPlaceholderText(shown(duel_.playerSide().guessPlaceholder(CodeBreakingTextsInLanguage::game())));
+    secretLabel->setBuddy(secretField_);
+    connect(secretField_, &QLineEdit::returnPressed, this, [this] { startWithSecret(); });
+    startButton_ = commandButton(tr("Start the duel"), row);
+    startButton_->setObjectName(QStringLiteral("StartDuel"));
+    connect(startButton_, &QPushButton::clicked, this, [this] { startWithSecret(); });
+    inMindButton_ = commandButton(tr("Keep my secret in mind"), row);
+    inMindButton_->setObjectName(QStringLiteral("SecretInMind"));
+    inMindButton_->setToolTip(tr("You answer the program's guesses yourself, and type your secret at the end"));
+    connect(inMindButton_, &QPushButton::clicked, this, [this] { startWithSecretInMind(); });
+    layout->addWidget(strengthLabel);
+    layout->addWidget(strengthChoice_);
+    layout->addSpacing(12);
+    layout->addWidget(secretLabel);
+    layout->addWidget(secretField_);
+    layout->addWidget(startButton_);
+    layout->addWidget(inMindButton_);
+    layout->addStretch();
+    return row;
+}
+
+QWidget* DuelWindow::createRevealRow()
+{
+    revealRow_ = new QWidget(this);
+    auto* layout = new QHBoxLayout(revealRow_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(tr("Your secret &was:"), revealRow_);
+    revealField_ = codeField(revealRow_, QStringLiteral("RevealField"));
+    revealField_->setAccessibleName(tr("Your secret"));
+    label->setBuddy(revealField_);
+    revealButton_ = commandButton(tr("Check my answers"), revealRow_);
+    connect(revealField_, &QLineEdit::returnPressed, this, [this] { revealSecret(); });
+    connect(revealButton_, &QPushButton::clicked, this, [this] { revealSecret(); });
+    layout->addWidget(label);
+    layout->addWidget(revealField_);
+    layout->addWidget(revealButton_);
+    layout->addStretch();
+    return revealRow_;
+}
+
+// The game's board and log, with the answers beside them as in the game's window.
+QWidget* DuelWindow::createProgramSide()
+{
+    auto* box = new QGroupBox(tr("The program breaks your code"), this);
+    auto* layout = new QGridLayout(box);
+    programBoard_ = new ProgramBoardView(duel_.programSide(), canvas_, box);
+    layout->addWidget(programBoard_, 0, 0);
+    layout->addWidget(createAnswerButtons(), 0, 1, Qt::AlignTop);
+    programGuessLabel_ = new QLabel(box);
+    programGuessLabel_->setObjectName(QStringLiteral("ProgramGuess"));
+    programGuessLabel_->setWordWrap(true);
+    layout->addWidget(programGuessLabel_, 1, 0, 1, 2);
+    return box;
+}
+
+QWidget* DuelWindow::createAnswerButtons()
+{
+    auto* column = new QWidget(this);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (int number = 1; number <= int(responseButtons_.size()); ++number) {
+        const Response response = responsesInButtonOrder[std::size_t(number - 1)];
+        auto* button = commandButton(responseCaption(response), column);
+        button->setObjectName(QStringLiteral("Button%1").arg(number));
+        button->setAccessibleName(spoken::responseName(response));
+        button->setToolTip(QCoreApplication::translate("MainWindow", "%1. Keys: %2 then %3",
+                                                       "what the answer means, then its bulls and cows as keys")
+                               .arg(spoken::responseToolTip(response))
+                               .arg(response.bulls)
+                               .arg(response.cows));
+        connect(button, &QPushButton::clicked, this, [this, response] { answer(response); });
+        responseButtons_[std::size_t(number - 1)] = button;
+        layout->addWidget(button);
+    }
+    return column;
+}
+
+QWidget* DuelWindow::createPlayerSide()
+{
+    auto* box = new QGroupBox(tr("You break the program's code"), this);
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(createGuessRow());
+    noteLabel_ = new QLabel(box);
+    noteLabel_->setObjectName(QStringLiteral("Note"));
+    noteLabel_->setWordWrap(true);
+    layout->addWidget(noteLabel_);
+    hintLabel_ = new QLabel(box);
+    hintLabel_->setWordWrap(true);
+    layout->addWidget(hintLabel_);
+    auto* listAndBoard = new QHBoxLayout;
+    guessList_ = new QTreeWidget(box);
+    guessList_->setColumnCount(4);
+    guessList_->setRootIsDecorated(false);
+    guessList_->setSelectionMode(QAbstractItemView::NoSelection);
+    guessList_->setFocusPolicy(Qt::NoFocus);
+    guessList_->setAccessibleName(QCoreApplication::translate("CodeBreakingWindow", "Your guesses"));
+    guessList_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    guessList_->setMinimumWidth(
+        guessList_->fontMetrics().horizontalAdvance(QStringLiteral("00  0000  Б= 0  К= 0  00000")) + 40);
+    listAndBoard->addWidget(guessList_);
+    playerBoard_ = new GuessBoardView(duel_.playerSideToCoach(), box);
+    listAndBoard->addWidget(playerBoard_, 1);
+    layout->addLayout(listAndBoard, 1);
+    layout->addWidget(createDigitNotes());
+    return box;
+}
+
+QWidget* DuelWindow::createGuessRow()
+{
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(QCoreApplication::translate("CodeBreakingWindow", "Your &guess:"), row);
+    guessField_ = codeField(row, QStringLiteral("GuessField"));
+    guessField_->setPlaceholderText(shown(duel_.playerSide().guessPlaceholder(CodeBreakingTextsInLanguage::game())));
+    guessField_->installEventFilter(this);
+    label->setBuddy(guessField_);
+    guessButton_ = commandButton(
+        QCoreApplication::translate("CodeBreakingWindow", "Guess", "a button: score the guess typed"), row);
+    connect(guessField_, &QLineEdit::textChanged, this, [this](const QString& typed) {
+        refusal_.clear();
+        duel_.editGuess(typed.toStdString());
+    });
+    const auto guess = [this] {
+        if (duel_.turn() == DuelSide::player)
+            duel_.guessTyped();
+        else
+            QApplication::beep();
+    };
+    connect(guessField_, &QLineEdit::returnPressed, this, guess);
+    connect(guessButton_, &QPushButton::clicked, this, guess);
+    hintButton_ = commandButton(QCoreApplication::translate("CodeBreakingWindow", "Hint"), row);
+    connect(hintButton_, &QPushButton::clicked, this, [this] { duel_.playerSideToCoach().takeHint(); });
+    layout->addWidget(label);
+    layout->addWidget(guessField_);
+    layout->addWidget(guessButton_);
+    layout->addWidget(hintButton_);
+    layout->addStretch();
+    return row;
+}
+
+QWidget* DuelWindow::createDigitNotes()
+{
+    digitRow_ = new QWidget(this);
+    auto* layout = new QHBoxLayout(digitRow_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(QCoreApplication::translate("CodeBreakingWindow", "Digits:"), digitRow_));
+    for (int digit = 0; digit <= 9; ++digit) {
+        auto* button = new QToolButton(digitRow_);
+        button->setObjectName(QStringLiteral("Digit%1").arg(digit));
+        button->setMinimumWidth(34);
+        connect(button, &QToolButton::clicked, this, [this, digit] { duel_.playerSideToCoach().moveNoteOn(digit); });
+        auto* key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + digit)), this);
+        connect(key, &QShortcut::activated, this, [this, digit] { duel_.playerSideToCoach().moveNoteOn(digit); });
+        digitButtons_[std::size_t(digit)] = button;
+        layout->addWidget(button);
+    }
+    layout->addStretch();
+    return digitRow_;
+}
+
+QWidget* DuelWindow::createReviews()
+{
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("Reviews"));
+    playerReview_ = new GameReviewPanel(program_.rules.codeSet, tabs);
+    programReview_ = new GameReviewPanel(program_.rules.codeSet, tabs);
+    tabs->addTab(playerReview_, tr("Review of your guesses"));
+    tabs->addTab(programReview_, tr("Review of the program's guesses"));
+    playerReview_->onWorkedOut([this](ReviewResult result) { duel_.playerReviewWorkedOut(std::move(result)); });
+    programReview_->onWorkedOut([this](ReviewResult result) { duel_.programReviewWorkedOut(std::move(result)); });
+    reviews_ = tabs;
+    QSizePolicy policy = reviews_->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    reviews_->setSizePolicy(policy);
+    return reviews_;
+}
+
+void DuelWindow::matchPlayersOf(std::shared_ptr<PlayerStatisticsStore> statistics)
+{
+    statistics_ = std::move(statistics);
+}
+
+void DuelWindow::chooseStrength(int index)
+{
+    const DuelStrength strength = everyDuelStrength[std::size_t(index)];
+    duel_.chooseStrength(strength);
+    const std::string_view name = nameOf(strength);
+    QSettings().setValue(strengthKey, QString::fromUtf8(name.data(), qsizetype(name.size())));
+}
+
+// Before each duel: the player's statistics as they now stand, and the coach as the player last
+// left it in Guess my code.
+void DuelWindow::beforeStart()
+{
+    if (statistics_ && duel_.strength() == DuelStrength::matched) {
+        const StatisticsLoading loaded = statistics_->load();
+        if (const auto* statistics = std::get_if<PlayerStatistics>(&loaded))
+            duel_.matchPlayer(*statistics);
+    }
+    followCoachChoices();
+    programTimer_.stop();
+    programMomentFor_ = -1;
+    contradictionNoticeClosed_ = false;
+    refusal_.clear();
+}
+
+void DuelWindow::followCoachChoices()
+{
+    CodeBreakingSession& coached = duel_.playerSideToCoach();
+    for (CoachPart part : everyCoachPart)
+        if (const std::optional<bool> on = preferences_.remembered(part); on && *on != coached.coachPartOn(part))
+            coached.setCoachPart(part, *on);
+}
+
+void DuelWindow::startWithSecret()
+{
+    if (!startButton_->isEnabled())
+        return;
+    beforeStart();
+    if (!duel_.startWithSecret(secretField_->text().toStdString())) {
+        refusal_ = tr("Your secret is a code of %1: %2.")
+                       .arg(QString::fromUtf8(program_.title),
+                            shown(duel_.playerSide().guessPlaceholder(CodeBreakingTextsInLanguage::game())));
+        QApplication::beep();
+        refresh();
+        return;
+    }
+    secretField_->clear();
+}
+
+void DuelWindow::startWithSecretInMind()
+{
+    if (!inMindButton_->isEnabled())
+        return;
+    beforeStart();
+    secretField_->clear();
+    duel_.startWithSecretInMind();
+}
+
+void DuelWindow::revealSecret()
+{
+    if (!duel_.revealSecret(revealField_->text().toStdString())) {
+        refusal_ = tr("Your secret is a code of %1: %2.")
+                       .arg(QString::fromUtf8(program_.title),
+                            shown(duel_.playerSide().guessPlaceholder(CodeBreakingTextsInLanguage::game())));
+        QApplication::beep();
+        refresh();
+        return;
+    }
+    revealField_->clear();
+}
+
+void DuelWindow::answer(Response response)
+{
+    if (!answersOpen())
+        return QApplication::beep();
+    answerKeys_.forget();
+    duel_.answer(response);
+}
+
+void DuelWindow::programMomentPassed()
+{
+    if (duel_.turn() != DuelSide::program)
+        return;
+    programMomentFor_ = duel_.programGuessCount();
+    if (duel_.secretInMind())
+        refresh();
+    else
+        duel_.programGuesses();
+}
+
+bool DuelWindow::programGuessOut() const
+{
+    return duel_.turn() == DuelSide::program && programMomentFor_ == duel_.programGuessCount();
+}
+
+bool DuelWindow::answersOpen() const
+{
+    return duel_.secretInMind() && programGuessOut() && !duel_.noCodeFits();
+}
+
+// The program's turn comes a moment after the player's guess, never at once, so that the player
+// can follow it.
+void DuelWindow::followProgramTurn()
+{
+    if (duel_.turn() != DuelSide::program || duel_.noCodeFits()) {
+        programTimer_.stop();
+        return;
+    }
+    if (!programGuessOut() && !programTimer_.isActive())
+        programTimer_.start(programDelay_);
+}
+
+bool DuelWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The field would take H as a letter it refuses, so the hint's key is read here.
+    if (watched == guessField_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_H && key->modifiers() == Qt::NoModifier) {
+            duel_.playerSideToCoach().takeHint();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// The keys that no control takes come here: the answers' digits among them.
+void DuelWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!typeAnswer(*event))
+        QDialog::keyPressEvent(event);
+}
+
+bool DuelWindow::typeAnswer(const QKeyEvent& key)
+{
+    const QString text = key.text();
+    const bool plain = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool digitKey = plain && text.size() == 1 && text[0] >= u'0' && text[0] <= u'9';
+    if (!duel_.secretInMind() || duel_.turn() != DuelSide::program)
+        return false;
+    const AnswerKeys::Outcome outcome
+        = answerKeys_.press(digitKey ? std::optional(text[0].digitValue()) : std::nullopt);
+    switch (outcome) {
+    case AnswerKeys::Outcome::passedOn: QToolTip::hideText(); return false;
+    case AnswerKeys::Outcome::waiting: {
+        QWidget* at = focusWidget() != nullptr ? focusWidget() : this;
+        QToolTip::showText(at->mapToGlobal(at->rect().bottomLeft()),
+                           QCoreApplication::translate("MainWindow", "%1 Type the cows.")
+                               .arg(QStringLiteral("Б= %1  К= …").arg(*answerKeys_.waitingBulls())),
+                           at);
+        return true;
+    }
+    case AnswerKeys::Outcome::refused:
+        QToolTip::hideText();
+        QApplication::beep();
+        return true;
+    case AnswerKeys::Outcome::answered:
+        QToolTip::hideText();
+        answer(answerKeys_.answered());
+        return true;
+    }
+    return false;
+}
+
+void DuelWindow::actAsTheProgram()
+{
+    const QString title = QString::fromUtf8(program_.title);
+    setWindowFlags(Qt::Window);
+    setWindowIcon(programIcon(program_.iconColour));
+    // The game's own words for the game's own commands.
+    const auto add = [this](const char* text, const QList<QKeySequence>& keys, auto command) {
+        auto* action = new QAction(QCoreApplication::translate("MainWindow", text), this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, command);
+        addAction(action);
+        return action;
+    };
+    QAction* howToPlay
+        = add("How to play…", QKeySequence::keyBindings(QKeySequence::HelpContents), [this] { showHowToPlay(this); });
+    QAction* about = add("About %1…", {}, [this, title] { showAbout(this, title); });
+    about->setText(about->text().arg(title));
+    QAction* statistics = add("Statistics…", {}, [this] {
+        if (showStatistics_)
+            showStatistics_();
+    });
+    quitAction_ = add("Quit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
+    programMenu_ = {howToPlay, about, statistics, quitAction_};
+    menuAction_ = add("Menu", {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}, [this] {
+        QWidget* focused = focusWidget() != nullptr ? focusWidget() : this;
+        openProgramMenu(focused->mapToGlobal(focused->rect().center()));
+    });
+    show();
+}
+
+void DuelWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (programMenu_.isEmpty())
+        return QDialog::contextMenuEvent(event);
+    openProgramMenu(event->globalPos());
+}
+
+void DuelWindow::openProgramMenu(QPoint globalPoint)
+{
+    if (programMenu_.isEmpty())
+        return;
+    QMenu menu(this);
+    menu.addActions(programMenu_.mid(0, 3));
+    menu.addSeparator();
+    menu.addAction(programMenu_.last());
+    menu.exec(globalPoint);
+}
+
+void DuelWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    QWidget* wanted = focusWanted();
+    wanted->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* DuelWindow::focusWanted() const
+{
+    if (duel_.result().outcome == DuelOutcome::awaitingSecret)
+        return revealField_;
+    if (!duel_.turn())
+        return secretField_;
+    if (answersOpen())
+        return responseButtons_.front();
+    return guessField_;
+}
+
+bool DuelWindow::reviewsUpToDate() const
+{
+    const std::vector<ScoredGuess> programGuesses = duel_.programScoredGuesses();
+    return duel_.playerSide().reviewUpToDate() && playerReview_->showsRowsOf(duel_.playerSide().game().guesses())
+        && duel_.programReview().guesses == programGuesses && programReview_->showsRowsOf(programGuesses);
+}
+
+void DuelWindow::refresh()
+{
+    followProgramTurn();
+    const bool canStart = !duel_.started() || (duel_.over() && duel_.result().outcome != DuelOutcome::awaitingSecret);
+    secretField_->setEnabled(canStart);
+    startButton_->setEnabled(canStart);
+    inMindButton_->setEnabled(canStart);
+    showTitle();
+    showTurn();
+    showResult();
+    showPlayerSide();
+    programBoard_->showDrawn();
+    for (QPushButton* button : responseButtons_)
+        button->setEnabled(answersOpen());
+    showReviews();
+    showContradictionNotice();
+    // The focus goes where the player goes on once that changes, and stays where the player put it
+    // meanwhile.
+    QWidget* wanted = focusWanted();
+    if (wanted != focusGiven_ || focusWidget() == nullptr || !focusWidget()->isEnabled()) {
+        focusGiven_ = wanted;
+        wanted->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void DuelWindow::showTitle()
+{
+    const QString title = QString::fromUtf8(program_.title);
+    const DuelResult result = duel_.result();
+    QString state;
+    switch (result.outcome) {
+    case DuelOutcome::playing:
+        if (duel_.started())
+            state = tr("round %1").arg(std::min(result.playerGuesses, result.programGuesses) + 1);
+        break;
+    case DuelOutcome::awaitingSecret: state = tr("type your secret"); break;
+    case DuelOutcome::playerWins: state = tr("you win"); break;
+    case DuelOutcome::programWins: state = tr("you lose"); break;
+    case DuelOutcome::draw: state = tr("a draw"); break;
+    case DuelOutcome::wrongAnswer: state = tr("a wrong answer"); break;
+    }
+    setWindowTitle(state.isEmpty() ? tr("Duel: %1").arg(title)
+                                   : tr("Duel: %1, %2", "the program, then how the duel stands").arg(title, state));
+}
+
+void DuelWindow::showTurn()
+{
+    if (!duel_.started()) {
+        turnLabel_->setText(tr("Type your secret, or keep it in mind, and start the duel. You guess first."));
+        programGuessLabel_->clear();
+        return;
+    }
+    const DuelResult result = duel_.result();
+    const QString counts = tr("You: %n guess(es).", nullptr, result.playerGuesses) + QLatin1Char(' ')
+        + tr("The program: %n guess(es).", nullptr, result.programGuesses);
+    const QString starter
+        = duel_.starter() == DuelSide::player ? tr("You guessed first.") : tr("The program guessed first.");
+    QString turn;
+    QString programGuess;
+    if (duel_.turn() == DuelSide::player) {
+        turn = tr("Your turn: guess the program's code.");
+    } else if (duel_.turn() == DuelSide::program && duel_.noCodeFits()) {
+        turn = tr("No code fits your answers: change one, and the program guesses again.");
+    } else if (duel_.turn() == DuelSide::program && answersOpen()) {
+        turn = tr("The program's turn: answer its guess %1.").arg(codeShown(duel_.programGuess()));
+    } else if (duel_.turn() == DuelSide::program) {
+        turn = tr("The program's turn: it is thinking…");
+    } else {
+        turn = tr("The duel is over.");
+    }
+    if (duel_.turn() == DuelSide::program && answersOpen())
+        programGuess = tr("The program guesses %1. Answer with the buttons, or type the bulls and then the cows.")
+                           .arg(codeShown(duel_.programGuess()));
+    turnLabel_->setText(turn + QLatin1Char('\n') + counts + QLatin1Char(' ') + starter);
+    programGuessLabel_->setText(programGuess);
+}
+
+void DuelWindow::showResult()
+{
+    const DuelResult result = duel_.result();
+    revealRow_->setVisible(result.outcome == DuelOutcome::awaitingSecret);
+    QString text;
+    switch (result.outcome) {
+    case DuelOutcome::playing: break;
+    case DuelOutcome::awaitingSecret:
+        text = tr("Both codes are settled: type your secret to check your answers and see the result.");
+        break;
+    case DuelOutcome::playerWins:
+        text = tr("You win: %n guess(es) against %1", nullptr, result.playerGuesses).arg(result.programGuesses);
+        break;
+    case DuelOutcome::programWins:
+        text = tr("You lose: the program broke your code in %n guess(es).", nullptr, result.programGuesses);
+        break;
+    case DuelOutcome::draw:
+        text = tr("A draw: both codes broken in %n guess(es).", nullptr, result.playerGuesses);
+        break;
+    case DuelOutcome::wrongAnswer: {
+        const WrongAnswer& wrong = *result.wrongAnswer;
+        text = tr("No win: your answer %1 was wrong. To the program's guess %2 you answered %3; your secret %4 gives "
+                  "%5.")
+                   .arg(wrong.guessNumber)
+                   .arg(codeShown(wrong.guess), responseCaption(wrong.given), codeShown(*duel_.record().playerSecret),
+                        responseCaption(wrong.right));
+        break;
+    }
+    }
+    if (resultLabel_->text() != text && !text.isEmpty()) {
+        resultLabel_->setText(text);
+        QAccessibleEvent told(resultLabel_, QAccessible::Alert);
+        QAccessible::updateAccessibility(&told);
+    }
+    resultLabel_->setText(text);
+    resultLabel_->setVisible(!text.isEmpty());
+}
+
+void DuelWindow::showPlayerSide()
+{
+    const CodeBreakingSession& side = duel_.playerSide();
+    const QString typed = shown(side.typedGuess());
+    if (guessField_->text() != typed)
+        guessField_->setText(typed);
+    const bool playing = duel_.started() && duel_.turn().has_value();
+    guessField_->setEnabled(playing);
+    guessButton_->setEnabled(duel_.turn() == DuelSide::player);
+    hintButton_->setVisible(side.hintsOffered());
+    hintButton_->setEnabled(playing && side.canTakeHint());
+    QString note = refusal_.isEmpty() ? shown(side.note(CodeBreakingTextsInLanguage::session())) : refusal_;
+    if (duel_.over() && side.game().revealedCode())
+        note = tr("The program's code was %1.").arg(codeShown(*side.game().revealedCode()));
+    noteLabel_->setText(note);
+    noteLabel_->setVisible(!note.isEmpty());
+    const std::optional<Hint>& hint = side.game().hint();
+    hintLabel_->setVisible(side.hintLineShown());
+    hintLabel_->setText(hint
+                            ? QCoreApplication::translate("CodeBreakingWindow", "Hint: %1.").arg(codeShown(hint->guess))
+                            : QCoreApplication::translate("CodeBreakingWindow", "%n hint(s) taken in this game.",
+                                                          nullptr, side.game().hintsTaken()));
+    showGuesses();
+    showDigits();
+    playerBoard_->showSession();
+}
+
+void DuelWindow::showGuesses()
+{
+    const CodeBreakingSession& side = duel_.playerSide();
+    const int columns = side.fittingCountsShown() ? 4 : 3;
+    const std::vector<ScoredGuess>& guesses = side.game().guesses();
+    if (guessList_->columnCount() == columns && listedGuesses_ == guesses)
+        return;
+    guessList_->setColumnCount(columns);
+    guessList_->setHeaderLabels({QCoreApplication::translate("CodeBreakingWindow", "No."),
+                                 QCoreApplication::translate("CodeBreakingWindow", "Guess"),
+                                 QCoreApplication::translate("CodeBreakingWindow", "Score"),
+                                 QCoreApplication::translate("CodeBreakingWindow", "Codes that fit")});
+    guessList_->clear();
+    int number = 0;
+    for (const ScoredGuess& scored : guesses) {
+        auto* item = new QTreeWidgetItem(guessList_);
+        item->setText(0, QString::number(++number));
+        item->setText(1, codeShown(scored.guess));
+        item->setText(2, shown(scoreCaption(scored.score)));
+        item->setData(2, Qt::AccessibleTextRole, spoken::responseName({scored.score.bulls, scored.score.cows}));
+        if (columns == 4)
+            item->setText(3, QLocale().toString(scored.codesFitting));
+    }
+    listedGuesses_ = guesses;
+    guessList_->scrollToBottom();
+}
+
+void DuelWindow::showDigits()
+{
+    const CodeBreakingSession& side = duel_.playerSide();
+    digitRow_->setVisible(side.digitNotesShown());
+    if (!side.digitNotesShown())
+        return;
+    const std::array<DigitProof, 10> proved = side.digitProofsShown();
+    for (int digit = 0; digit <= 9; ++digit) {
+        const DigitNote note = side.digitNotes().of(digit);
+        const QString mark = note == DigitNote::inCode ? QStringLiteral("\u2713")
+            : note == DigitNote::notInCode             ? QStringLiteral("\u2717")
+                                                       : QString();
+        QToolButton* button = digitButtons_[std::size_t(digit)];
+        button->setText(QString::number(digit) + mark
+                        + (side.noteContradictsProof(digit) ? QStringLiteral("!") : QString()));
+        const DigitProof proof = proved[std::size_t(digit)];
+        button->setStyleSheet(proof == DigitProof::inCode ? QStringLiteral("background-color: #b8e6b8; color: #000000;")
+                                  : proof == DigitProof::notInCode
+                                  ? QStringLiteral("background-color: #f4f4f4; color: #9a9a9a;")
+                                  : QString());
+    }
+}
+
+void DuelWindow::showReviews()
+{
+    if (std::optional<ReviewWork> work = duel_.playerReviewWork())
+        playerReview_->run(std::move(*work));
+    if (std::optional<ReviewWork> work = duel_.programReviewWork())
+        programReview_->run(std::move(*work));
+    const bool settled = duel_.over() && duel_.result().outcome != DuelOutcome::awaitingSecret;
+    reviews_->setVisible(settled);
+    if (!settled)
+        return;
+    playerReview_->showReview(duel_.playerReview(), !duel_.playerSide().reviewUpToDate());
+    programReview_->showReview(duel_.programReview(), duel_.programReview().guesses != duel_.programScoredGuesses());
+}
+
+// When an answer kept in mind first leaves no code: the likeliest change of an answer in one
+// step. The notice goes once codes fit again; closed, it stays closed until then.
+void DuelWindow::showContradictionNotice()
+{
+    if (!duel_.noCodeFits() || !isVisible()) {
+        contradictionNotice_->hide();
+        contradictionNoticeClosed_ = false;
+        return;
+    }
+    if (contradictionNoticeClosed_)
+        return;
+    QString advice = shown(duel_.programSide().contradiction(GameTexts::noticeFixes()));
+    if (!advice.isEmpty())
+        advice[0] = advice[0].toUpper();
+    contradictionNotice_->setText(advice);
+    std::vector<std::pair<QString, std::function<void()>>> actions;
+    if (const std::optional<AnswerChange> change = duel_.programSide().likeliestChange())
+        actions.emplace_back(
+            QCoreApplication::translate("MainWindow", "Change answer %1 to %2")
+                .arg(change->answer)
+                .arg(responseCaption(change->to)),
+            [this, line = change->answer, response = change->to] { duel_.changeAnswer(line, response); });
+    const int otherChanges = int(actions.size());
+    actions.emplace_back(QCoreApplication::translate("MainWindow", "Other changes…"), [this, otherChanges] {
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("OtherChanges"));
+        for (const int line : duel_.programSide().changeableLines()) {
+            const std::optional<LineAnswer> given = answerOnLine(duel_.programSide().record(), line);
+            QMenu* choices = menu.addMenu(QCoreApplication::translate("MainWindow", "Answer %1: %2, %3")
+                                              .arg(line)
+                                              .arg(codeShown(given->guess), responseCaption(given->response)));
+            for (const AnswerChoice& choice : duel_.programSide().answerChoices(line)) {
+                const Response response = choice.response;
+                choices->addAction(shown(choiceCaption(choice, GameTexts::answerChoice())), this,
+                                   [this, line, response] { duel_.changeAnswer(line, response); });
+            }
+        }
+        const QPushButton* button = contradictionNotice_->actionButton(otherChanges);
+        menu.exec(button != nullptr ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
+    });
+    contradictionNotice_->setActions(actions);
+    contradictionNotice_->showBeside(QRect(programBoard_->mapTo(this, QPoint(0, 0)), programBoard_->size()));
+}
+
+DuelWindow* duelWindowOf(QWidget* parent)
+{
+    return existingDialog<DuelWindow>(parent, QLatin1StringView(DuelWindow::windowName));
+}
+
+DuelWindow* openDuel(QWidget* gameWindow, const ProgramDescription& program, RandomSource& random)
+{
+    auto* window = new DuelWindow(gameWindow, program, random);
+    if (gameWindow == nullptr)
+        window->actAsTheProgram();
+    const auto store = std::make_shared<PlayerStatisticsStore>(PlayerStatisticsStore::forProgram(program).filePath());
+    window->matchPlayersOf(store);
+    window->onShowStatistics([window, store, set = program.rules.codeSet, title = QString::fromUtf8(program.title)] {
+        showPlayerStatistics(window, set, title, *store);
+    });
+    return window;
+}
+
+QDialog* showDuel(QWidget* gameWindow, const ProgramDescription& program, RandomSource& random)
+{
+    if (DuelWindow* open = duelWindowOf(gameWindow))
+        return openBeside(open, gameWindow, open->size(), open->minimumSize());
+    return openDuel(gameWindow, program, random);
+}
+
+} // namespace quaddig
