@@ -75,7 +75,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../window/duel/duel_window.cpp" line="+730"/>
+        <location filename="../window/duel/duel_window.cpp" line="+770"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+11"/>
         <source>%n hint(s) taken in this game.</source>
         <translation>
@@ -87,7 +87,7 @@
 <context>
     <name>DuelWindow</name>
     <message numerus="yes">
-        <location line="-82"/>
+        <location line="-80"/>
         <source>You: %n guess(es).</source>
         <translation>
             <numerusform>You: %n guess.</numerusform>
@@ -103,7 +103,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+34"/>
+        <location line="+32"/>
         <source>You win: %n guess(es) against %1</source>
         <translation>
             <numerusform>You win: %n guess against %1</numerusform>

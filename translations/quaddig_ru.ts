@@ -376,13 +376,15 @@
         <translation>Угадайте мой код: %1</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="+745"/>
+        <location filename="../window/duel/duel_window.cpp" line="+288"/>
+        <location line="+24"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="-344"/>
         <source>No.</source>
         <translation>№</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-23"/>
+        <location line="+24"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+0"/>
         <location filename="../window/guess_my_code/game_review_panel.cpp" line="+43"/>
         <location line="+161"/>
@@ -403,7 +405,7 @@
         <translation>Подходят</translation>
     </message>
     <message>
-        <location line="-476"/>
+        <location line="-4"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+4"/>
         <source>Your guesses</source>
         <translation>Ваши догадки</translation>
@@ -449,7 +451,7 @@
         <translation>Показывать подходящие коды на поле</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="+17"/>
+        <location filename="../window/duel/duel_window.cpp" line="+20"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+19"/>
         <source>Your &amp;guess:</source>
         <translation>Ваша &amp;догадка:</translation>
@@ -626,7 +628,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../window/duel/duel_window.cpp" line="+422"/>
+        <location filename="../window/duel/duel_window.cpp" line="+420"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+11"/>
         <source>%n hint(s) taken in this game.</source>
         <translation>
@@ -887,7 +889,7 @@
 <context>
     <name>DuelWindow</name>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-573"/>
+        <location filename="../window/duel/duel_window.cpp" line="-584"/>
         <source>&amp;Strength:</source>
         <translation>&amp;Сила:</translation>
     </message>
@@ -978,12 +980,17 @@
         <translation>Программа разгадывает ваш код</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
+        <source>The program&apos;s guesses</source>
+        <translation>Догадки программы</translation>
+    </message>
+    <message>
+        <location line="+100"/>
         <source>You break the program&apos;s code</source>
         <translation>Вы разгадываете код программы</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+3"/>
         <source>Review of your guesses</source>
         <translation>Разбор ваших догадок</translation>
     </message>
@@ -993,13 +1000,13 @@
         <translation>Разбор догадок программы</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+49"/>
         <location line="+22"/>
         <source>Your secret is a code of %1: %2.</source>
         <translation>Загаданный код — это код %1: %2.</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+209"/>
         <source>round %1</source>
         <translation>раунд %1</translation>
     </message>
@@ -1091,11 +1098,6 @@
         <location line="+2"/>
         <source>The program&apos;s turn: it is thinking…</source>
         <translation>Ход программы: она думает…</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The duel is over.</source>
-        <translation>Дуэль окончена.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1382,7 +1384,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-594"/>
+        <location filename="../window/duel/duel_window.cpp" line="-605"/>
         <location filename="../window/game/main_window.cpp" line="+94"/>
         <source>No code fits: %1</source>
         <translation>Ни один код не подходит: %1</translation>
@@ -1398,7 +1400,7 @@
         <translation>Партию нельзя сохранить: %1</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="+113"/>
+        <location filename="../window/duel/duel_window.cpp" line="+119"/>
         <location filename="../window/game/main_window.cpp" line="+27"/>
         <source>%1. Keys: %2 then %3</source>
         <comment>what the answer means, then its bulls and cows as keys</comment>
@@ -1492,7 +1494,7 @@
         <translation>Дуэль…</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="+263"/>
+        <location filename="../window/duel/duel_window.cpp" line="+269"/>
         <location filename="../window/game/main_window.cpp" line="+76"/>
         <source>%1 Type the cows.</source>
         <translation>%1 Наберите число коров.</translation>
@@ -1537,7 +1539,7 @@
         <translation>Изменить ответ</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="+324"/>
+        <location filename="../window/duel/duel_window.cpp" line="+349"/>
         <location filename="../window/game/main_window.cpp" line="+13"/>
         <source>Answer %1: %2, %3</source>
         <translation>Ответ %1: %2, %3</translation>
@@ -2306,6 +2308,15 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
         <source>After %1: %2 (%3), then %4</source>
         <comment>an answer, the codes left, those codes, the next guess</comment>
         <translation>После ответа %1: %2 (%3), затем %4</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication::QCoreApplication</name>
+    <message>
+        <location filename="../window/duel/duel_window.cpp" line="-600"/>
+        <source>Answer</source>
+        <comment>the answer to the program&apos;s guess</comment>
+        <translation>Ответ</translation>
     </message>
 </context>
 <context>

@@ -349,9 +349,12 @@ TEST(Screenshots, AScriptedGameEndsInAPictureOfTheWindowWithTheVictoryText)
     // size beside the game's.
     const QImage analysis(folder.filePath("quaddig-analysis.png"));
     EXPECT_EQ(analysis.size(), QSize(680, 600));
-    // Last, Guess my code alone, at its own size, found and reviewed.
+    // Then Guess my code alone, at its own size, found and reviewed.
     const QImage guessing(folder.filePath("quaddig-guess-my-code.png"));
     EXPECT_EQ(guessing.size(), QSize(960, 700));
+    // And a duel alone, at its own size, over and reviewed.
+    const QImage duel(folder.filePath("quaddig-duel.png"));
+    EXPECT_EQ(duel.size(), QSize(1320, 700));
 }
 
 // The menus are windows of their own: the picture shows them only if it is taken from the screen.

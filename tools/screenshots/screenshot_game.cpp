@@ -1,8 +1,8 @@
 // Plays scripted games in each program's window on a display of its own (Xvfb), with real
 // clicks and key presses (XTest), and saves a screenshot of the window as PNG: the pictures of
 // the README. One game gives a wrong answer and ends with the menu that changes it open beside
-// the log; another stops to show the analysis window; the last breaks the program's code in Guess
-// my code. The draws come from a fixed seed, so the pictures change only when the window does.
+// the log; another stops to show the analysis window; then one breaks the program's code in Guess
+// my code, and the last plays a duel. The draws come from a fixed seed, so the pictures change only when the window does.
 // Usage: quaddig_screenshots <folder> [kodfeld] [kodfeld2]    (both programs if none is named)
 
 #include "app/program.h"
@@ -13,6 +13,7 @@
 #include "core/scoring.h"
 #include "display/game_log.h"
 #include "window/dialogs/analysis_window.h"
+#include "window/duel/duel_window.h"
 #include "window/guess_my_code/code_breaking_window.h"
 #include "window/game/main_window.h"
 #include "app/translations.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QRect>
 #include <QRegion>
+#include <QSettings>
 #include <QThread>
 #include <QTimer>
 
@@ -411,6 +413,45 @@ QImage guessMyCodePicture(const std::string& displayName)
     throw std::runtime_error("Guess my code never held still");
 }
 
+// A duel alone, as --duel opens it, against the strong program: the secret 5071 typed, the player's
+// first guess 1234 and each later one the hint's. The picture is of the window at the end, with
+// both boards and the review of both sides.
+QImage duelPicture(const std::string& displayName)
+{
+    QSettings().setValue(QStringLiteral("duel/strength"), QStringLiteral("strong"));
+    FixedSeedRandom random(12);
+    DuelWindow window(nullptr, quaddigProgram(), random, localClock(), std::chrono::milliseconds(0));
+    XClient client(displayName);
+    waitUntil([&] { return client.waitForWindow("Duel: Quaddig", std::chrono::milliseconds(20)); }, "the duel");
+    client.typeDigits("5071");
+    client.pressKey(XK_Return);
+    waitUntil([&] { return window.duel().started(); }, "the duel to start");
+    const DuelSession& duel = window.duel();
+    for (int turn = 0; turn < maximumTurns && duel.turn(); ++turn) {
+        waitUntil([&] { return duel.turn() != DuelSide::program; }, "the program's guess");
+        if (!duel.turn())
+            break;
+        const Code guess = duel.playerGuessCount() == 0
+            ? Code(1234)
+            : hintFor(CodeSet::distinctDigits, duel.playerSide().game().codesThatFit())->guess;
+        const int before = duel.playerGuessCount();
+        client.typeDigits(guess.text().utf8());
+        client.pressKey(XK_Return);
+        waitUntil([&] { return duel.playerGuessCount() > before; }, "a guess scored");
+    }
+    waitUntil([&] { return window.reviewsUpToDate(); }, "the reviews");
+    std::optional<Screenshot> previous;
+    for (int round = 0; round < 100; ++round) {
+        QThread::msleep(30);
+        QApplication::processEvents();
+        Screenshot current = client.capture();
+        if (previous && *previous == current)
+            return imageOf(current);
+        previous = std::move(current);
+    }
+    throw std::runtime_error("the duel never held still");
+}
+
 bool chosen(const ScriptedGame& game, int argc, char** argv)
 {
     if (argc <= 2)
@@ -458,6 +499,10 @@ int main(int argc, char** argv)
             if (!guessMyCodePicture(display.name()).save(path))
                 throw std::runtime_error("cannot write " + path.toStdString());
             std::printf("%s\n", qPrintable(path));
+            const QString duelPath = folder + QStringLiteral("/quaddig-duel.png");
+            if (!duelPicture(display.name()).save(duelPath))
+                throw std::runtime_error("cannot write " + duelPath.toStdString());
+            std::printf("%s\n", qPrintable(duelPath));
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quaddig_screenshots: %s\n", error.what());

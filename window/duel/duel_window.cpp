@@ -34,17 +34,21 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSettings>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace quaddig {
 namespace {
 
-constexpr QSize openingSize{1260, 940};
+constexpr QSize openingSize{1320, 700};
 const QString strengthKey = QStringLiteral("duel/strength");
 
 QString shown(const std::string& utf8)
@@ -79,6 +83,32 @@ QLineEdit* codeField(QWidget* parent, const QString& name)
     field->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[ \\t]*[0-9]{0,4}[ \\t]*")), field));
     return field;
+}
+
+// A list of guesses that the player reads and a screen reader walks, without a selection of its own.
+QTreeWidget* guessListOf(QWidget* parent, const QString& spokenName)
+{
+    auto* list = new QTreeWidget(parent);
+    list->setRootIsDecorated(false);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setAccessibleName(spokenName);
+    list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return list;
+}
+
+// Wide enough for each column's widest text and its heading, with the margins that the style draws.
+void fitColumns(QTreeWidget* list, const QStringList& widest)
+{
+    const QFontMetrics metrics = list->fontMetrics();
+    const QFontMetrics headerMetrics = list->header()->fontMetrics();
+    const int headingMargins = 2 * list->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->header()) + 1;
+    int width = 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < widest.size(); ++column)
+        width += std::max({metrics.horizontalAdvance(widest[column]) + metrics.averageCharWidth(),
+                           headerMetrics.horizontalAdvance(list->headerItem()->text(column)) + headingMargins});
+    list->setMinimumWidth(width);
 }
 
 QPushButton* commandButton(const QString& caption, QWidget* parent)
@@ -121,9 +151,8 @@ DuelWindow::DuelWindow(QWidget* gameWindow, const ProgramDescription& program, R
     whole->addWidget(createRevealRow());
     auto* sides = new QHBoxLayout;
     sides->addWidget(createProgramSide());
-    sides->addWidget(createPlayerSide(), 1);
+    sides->addWidget(createPlayerSideAndReviews(), 1);
     whole->addLayout(sides, 1);
-    whole->addWidget(createReviews());
     contradictionNotice_ = new Notice(this, QStringLiteral("DuelContradictionNotice"));
     contradictionNotice_->setWindowTitle(
         QCoreApplication::translate("MainWindow", "No code fits: %1").arg(QString::fromUtf8(program.title)));
@@ -226,14 +255,20 @@ QWidget* DuelWindow::createProgramSide()
     programGuessLabel_->setObjectName(QStringLiteral("ProgramGuess"));
     programGuessLabel_->setWordWrap(true);
     layout->addWidget(programGuessLabel_, 1, 0, 1, 2);
+    // The board whole, however the player's board beside it asks for its height; the room to spare
+    // goes to the player's side.
+    box->setMinimumHeight(box->minimumSizeHint().height());
+    box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     return box;
 }
 
+// The answers, from "Б= 0  К= 0" down to "Б= 4  К= 0", then the program's guesses with them.
 QWidget* DuelWindow::createAnswerButtons()
 {
     auto* column = new QWidget(this);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
     for (int number = 1; number <= int(responseButtons_.size()); ++number) {
         const Response response = responsesInButtonOrder[std::size_t(number - 1)];
         auto* button = commandButton(responseCaption(response), column);
@@ -248,12 +283,21 @@ QWidget* DuelWindow::createAnswerButtons()
         responseButtons_[std::size_t(number - 1)] = button;
         layout->addWidget(button);
     }
+    programGuessList_ = guessListOf(column, tr("The program's guesses"));
+    programGuessList_->setObjectName(QStringLiteral("ProgramGuesses"));
+    programGuessList_->setHeaderLabels({QCoreApplication::translate("CodeBreakingWindow", "No."),
+                                        QCoreApplication::translate("CodeBreakingWindow", "Guess"),
+                                        tr("Answer", "the answer to the program's guess")});
+    fitColumns(programGuessList_, {QStringLiteral("00"), QStringLiteral("0000"), QStringLiteral("Б= 0  К= 0")});
+    // No wider than its columns need: the room to spare goes to the player's side.
+    column->setMaximumWidth(std::max(programGuessList_->minimumWidth(), responseButtons_.front()->sizeHint().width()));
+    layout->addWidget(programGuessList_, 1);
     return column;
 }
 
 QWidget* DuelWindow::createPlayerSide()
 {
-    auto* box = new QGroupBox(tr("You break the program's code"), this);
+    auto* box = new QWidget(this);
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(createGuessRow());
     noteLabel_ = new QLabel(box);
@@ -264,15 +308,13 @@ QWidget* DuelWindow::createPlayerSide()
     hintLabel_->setWordWrap(true);
     layout->addWidget(hintLabel_);
     auto* listAndBoard = new QHBoxLayout;
-    guessList_ = new QTreeWidget(box);
-    guessList_->setColumnCount(4);
-    guessList_->setRootIsDecorated(false);
-    guessList_->setSelectionMode(QAbstractItemView::NoSelection);
-    guessList_->setFocusPolicy(Qt::NoFocus);
-    guessList_->setAccessibleName(QCoreApplication::translate("CodeBreakingWindow", "Your guesses"));
-    guessList_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    guessList_->setMinimumWidth(
-        guessList_->fontMetrics().horizontalAdvance(QStringLiteral("00  0000  Б= 0  К= 0  00000")) + 40);
+    guessList_ = guessListOf(box, QCoreApplication::translate("CodeBreakingWindow", "Your guesses"));
+    guessList_->setHeaderLabels({QCoreApplication::translate("CodeBreakingWindow", "No."),
+                                 QCoreApplication::translate("CodeBreakingWindow", "Guess"),
+                                 QCoreApplication::translate("CodeBreakingWindow", "Score"),
+                                 QCoreApplication::translate("CodeBreakingWindow", "Codes that fit")});
+    fitColumns(guessList_, {QStringLiteral("00"), QStringLiteral("0000"), QStringLiteral("Б= 0  К= 0"),
+                            QLocale().toString(codeSetSize(program_.rules.codeSet))});
     listAndBoard->addWidget(guessList_);
     playerBoard_ = new GuessBoardView(duel_.playerSideToCoach(), box);
     listAndBoard->addWidget(playerBoard_, 1);
@@ -335,21 +377,20 @@ QWidget* DuelWindow::createDigitNotes()
     return digitRow_;
 }
 
-QWidget* DuelWindow::createReviews()
+// The player's side, and once the duel is settled the review of each side, which the window turns
+// to then.
+QWidget* DuelWindow::createPlayerSideAndReviews()
 {
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(QStringLiteral("Reviews"));
-    playerReview_ = new GameReviewPanel(program_.rules.codeSet, tabs);
-    programReview_ = new GameReviewPanel(program_.rules.codeSet, tabs);
-    tabs->addTab(playerReview_, tr("Review of your guesses"));
-    tabs->addTab(programReview_, tr("Review of the program's guesses"));
+    sideTabs_ = new QTabWidget(this);
+    sideTabs_->setObjectName(QStringLiteral("PlayerSideAndReviews"));
+    sideTabs_->addTab(createPlayerSide(), tr("You break the program's code"));
+    playerReview_ = new GameReviewPanel(program_.rules.codeSet, sideTabs_);
+    programReview_ = new GameReviewPanel(program_.rules.codeSet, sideTabs_);
+    sideTabs_->addTab(playerReview_, tr("Review of your guesses"));
+    sideTabs_->addTab(programReview_, tr("Review of the program's guesses"));
     playerReview_->onWorkedOut([this](ReviewResult result) { duel_.playerReviewWorkedOut(std::move(result)); });
     programReview_->onWorkedOut([this](ReviewResult result) { duel_.programReviewWorkedOut(std::move(result)); });
-    reviews_ = tabs;
-    QSizePolicy policy = reviews_->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    reviews_->setSizePolicy(policy);
-    return reviews_;
+    return sideTabs_;
 }
 
 void DuelWindow::matchPlayersOf(std::shared_ptr<PlayerStatisticsStore> statistics)
@@ -604,6 +645,7 @@ void DuelWindow::refresh()
     showResult();
     showPlayerSide();
     programBoard_->showDrawn();
+    showProgramGuesses();
     for (QPushButton* button : responseButtons_)
         button->setEnabled(answersOpen());
     showReviews();
@@ -659,13 +701,11 @@ void DuelWindow::showTurn()
         turn = tr("The program's turn: answer its guess %1.").arg(codeShown(duel_.programGuess()));
     } else if (duel_.turn() == DuelSide::program) {
         turn = tr("The program's turn: it is thinking…");
-    } else {
-        turn = tr("The duel is over.");
     }
     if (duel_.turn() == DuelSide::program && answersOpen())
         programGuess = tr("The program guesses %1. Answer with the buttons, or type the bulls and then the cows.")
                            .arg(codeShown(duel_.programGuess()));
-    turnLabel_->setText(turn + QLatin1Char('\n') + counts + QLatin1Char(' ') + starter);
+    turnLabel_->setText((turn.isEmpty() ? QString() : turn + QLatin1Char('\n')) + counts + QLatin1Char(' ') + starter);
     programGuessLabel_->setText(programGuess);
 }
 
@@ -742,10 +782,6 @@ void DuelWindow::showGuesses()
     if (guessList_->columnCount() == columns && listedGuesses_ == guesses)
         return;
     guessList_->setColumnCount(columns);
-    guessList_->setHeaderLabels({QCoreApplication::translate("CodeBreakingWindow", "No."),
-                                 QCoreApplication::translate("CodeBreakingWindow", "Guess"),
-                                 QCoreApplication::translate("CodeBreakingWindow", "Score"),
-                                 QCoreApplication::translate("CodeBreakingWindow", "Codes that fit")});
     guessList_->clear();
     int number = 0;
     for (const ScoredGuess& scored : guesses) {
@@ -759,6 +795,31 @@ void DuelWindow::showGuesses()
     }
     listedGuesses_ = guesses;
     guessList_->scrollToBottom();
+}
+
+void DuelWindow::showProgramGuesses()
+{
+    const GameSession& side = duel_.programSide();
+    std::vector<std::pair<Code, Response>> lines;
+    if (duel_.started()) {
+        for (const AnsweredGuess& answered : answeredGuesses(side.record()))
+            lines.emplace_back(answered.guess, answered.response);
+        if (side.won())
+            lines.emplace_back(duel_.programGuess(), Response{4, 0});
+    }
+    if (lines == listedProgramGuesses_)
+        return;
+    listedProgramGuesses_ = lines;
+    programGuessList_->clear();
+    int number = 0;
+    for (const auto& [guess, response] : lines) {
+        auto* item = new QTreeWidgetItem(programGuessList_);
+        item->setText(0, QString::number(++number));
+        item->setText(1, codeShown(guess));
+        item->setText(2, responseCaption(response));
+        item->setData(2, Qt::AccessibleTextRole, spoken::responseName(response));
+    }
+    programGuessList_->scrollToBottom();
 }
 
 void DuelWindow::showDigits()
@@ -791,7 +852,12 @@ void DuelWindow::showReviews()
     if (std::optional<ReviewWork> work = duel_.programReviewWork())
         programReview_->run(std::move(*work));
     const bool settled = duel_.over() && duel_.result().outcome != DuelOutcome::awaitingSecret;
-    reviews_->setVisible(settled);
+    if (settled != reviewsShown_) {
+        reviewsShown_ = settled;
+        sideTabs_->setTabVisible(1, settled);
+        sideTabs_->setTabVisible(2, settled);
+        sideTabs_->setCurrentIndex(settled ? 1 : 0);
+    }
     if (!settled)
         return;
     playerReview_->showReview(duel_.playerReview(), !duel_.playerSide().reviewUpToDate());

@@ -23,6 +23,7 @@ class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QTabWidget;
 class QPushButton;
 class QToolButton;
 class QTreeWidget;
@@ -81,6 +82,8 @@ public:
     QLabel* hintLabel() const { return hintLabel_; }
     QToolButton* digitButton(int digit) const { return digitButtons_[std::size_t(digit)]; }
     QTreeWidget* guessList() const { return guessList_; }
+    // The program's guesses and their answers, as the game's log holds them.
+    QTreeWidget* programGuessList() const { return programGuessList_; }
     // Button1 to Button14, from "Б= 0  К= 0" to "Б= 4  К= 0", for a secret kept in mind.
     QPushButton* responseButton(int number) const { return responseButtons_[std::size_t(number - 1)]; }
     // At the end of a duel with the secret in mind: the secret, typed and checked.
@@ -111,7 +114,7 @@ private:
     QWidget* createGuessRow();
     QWidget* createDigitNotes();
     QWidget* createRevealRow();
-    QWidget* createReviews();
+    QWidget* createPlayerSideAndReviews();
     void chooseStrength(int index);
     void startWithSecret();
     void startWithSecretInMind();
@@ -135,6 +138,7 @@ private:
     void showResult();
     void showPlayerSide();
     void showGuesses();
+    void showProgramGuesses();
     void showDigits();
     void showReviews();
     void showContradictionNotice();
@@ -173,6 +177,8 @@ private:
     QWidget* digitRow_ = nullptr;
     std::array<QToolButton*, 10> digitButtons_{};
     QTreeWidget* guessList_ = nullptr;
+    QTreeWidget* programGuessList_ = nullptr;
+    std::vector<std::pair<Code, Response>> listedProgramGuesses_;
     std::vector<ScoredGuess> listedGuesses_;
     std::array<QPushButton*, 14> responseButtons_{};
     QWidget* revealRow_ = nullptr;
@@ -180,7 +186,8 @@ private:
     QPushButton* revealButton_ = nullptr;
     ProgramBoardView* programBoard_ = nullptr;
     GuessBoardView* playerBoard_ = nullptr;
-    QWidget* reviews_ = nullptr;
+    QTabWidget* sideTabs_ = nullptr;
+    bool reviewsShown_ = true;
     GameReviewPanel* playerReview_ = nullptr;
     GameReviewPanel* programReview_ = nullptr;
     Notice* contradictionNotice_ = nullptr;

@@ -9,15 +9,15 @@
 
 namespace quaddig {
 
-// The program's side of a duel: the game's own board and log, as the game's window draws them,
-// at `pictureScale` of their size. The pointer on a cell says its code and its state, as over the
-// game's board.
+// The program's side of a duel: the game's own board, as the game's window draws it, at
+// `pictureScale` of its size. The pointer on a cell says its code and its state, as over the game's
+// board.
 class ProgramBoardView final : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(DuelWindow)
 
 public:
-    // The game's picture that shows: its board and its log, as far as the game's window shows them.
-    static constexpr QSize shownPicture{962, 887};
+    // The game's picture that shows: its board, with the margin around it.
+    static constexpr QSize shownPicture{820, 820};
     static constexpr double pictureScale = 0.6;
 
     // The picture drawn on `canvas`, which `session` draws on: both must outlive the view.
