@@ -1042,9 +1042,9 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Duel: %1, %2</source>
-        <comment>the program, then how the duel stands</comment>
-        <translation>Дуэль: %1, %2</translation>
+        <source>Duel, %2: %1</source>
+        <comment>how the duel stands, then the program, last as in every title</comment>
+        <translation>Дуэль, %2: %1</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -300,7 +300,7 @@ TEST_P(RussianSession, DuelIsRussian)
     EXPECT_EQ(duel->strengthChoice()->itemText(3), "Равный");
     duel->secretField()->setText(QStringLiteral("1234"));
     QTest::keyClick(duel->secretField(), Qt::Key_Return);
-    EXPECT_EQ(duel->windowTitle(), QStringLiteral("Дуэль: %1, раунд 1").arg(title));
+    EXPECT_EQ(duel->windowTitle(), QStringLiteral("Дуэль, раунд 1: %1").arg(title));
     EXPECT_EQ(duel->turnLabel()->text(),
               QStringLiteral("Ваш ход: угадайте код программы.\nУ вас 0 догадок. У программы 0 догадок. Первый ход был ваш."));
     const Code programCode = duel->duel().playerSide().record().code;
@@ -317,7 +317,7 @@ TEST_P(RussianSession, DuelIsRussian)
     ASSERT_EQ(duel->duel().result().outcome, DuelOutcome::programWins);
     const QString counted = guesses == 1 ? QStringLiteral("догадку") : guesses < 5 ? QStringLiteral("догадки") : QStringLiteral("догадок");
     EXPECT_EQ(duel->resultLabel()->text(), QStringLiteral("Вы проиграли: программа разгадала ваш код за %1 %2.").arg(guesses).arg(counted));
-    EXPECT_EQ(duel->windowTitle(), QStringLiteral("Дуэль: %1, вы проиграли").arg(title));
+    EXPECT_EQ(duel->windowTitle(), QStringLiteral("Дуэль, вы проиграли: %1").arg(title));
     delete duel;
     QSettings().remove(QStringLiteral("duel/strength"));
 }

@@ -192,7 +192,7 @@ TEST_P(DuelWindowTest, ASecretTypedShowsAsDotsAndMustBeACodeOfTheProgram)
     ASSERT_TRUE(window->duel().started());
     EXPECT_EQ(said(window->secretField()->text()), said(QString())) << "the secret does not stay where it can be read";
     EXPECT_FALSE(window->startButton()->isEnabled());
-    EXPECT_EQ(said(window->windowTitle()), said(QStringLiteral("Duel: %1, round 1").arg(title())));
+    EXPECT_EQ(said(window->windowTitle()), said(QStringLiteral("Duel, round 1: %1").arg(title())));
     EXPECT_EQ(said(window->turnLabel()->text()),
               said(QStringLiteral(
                   "Your turn: guess the program's code.\nYou: 0 guesses. The program: 0 guesses. You guessed first.")));
@@ -248,7 +248,7 @@ TEST_P(DuelWindowTest, EachStrengthPlaysAWholeDuelAgainstATypedSecret)
             said(window->resultLabel()->text()),
             said(QStringLiteral("You lose: the program broke your code in %1 guesses.").arg(result.programGuesses)));
         EXPECT_TRUE(window->resultLabel()->isVisible());
-        EXPECT_EQ(said(window->windowTitle()), said(QStringLiteral("Duel: %1, you lose").arg(title())));
+        EXPECT_EQ(said(window->windowTitle()), said(QStringLiteral("Duel, you lose: %1").arg(title())));
         EXPECT_EQ(
             said(window->noteLabel()->text()),
             said(
@@ -269,7 +269,7 @@ TEST_P(DuelWindowTest, AWinThenADrawWithTheProgramStarting)
     play(breaksAt(1));
     EXPECT_EQ(window->duel().result().outcome, DuelOutcome::playerWins);
     EXPECT_EQ(said(window->resultLabel()->text()), said(QStringLiteral("You win: 1 guess against 1")));
-    EXPECT_EQ(said(window->windowTitle()), said(QStringLiteral("Duel: %1, you win").arg(title())));
+    EXPECT_EQ(said(window->windowTitle()), said(QStringLiteral("Duel, you win: %1").arg(title())));
 
     const int programGuesses = treeGuessesAgainst(*GetParam(), StrategyKind::mean, secret);
     window->startButton()->setFocus();
@@ -281,7 +281,7 @@ TEST_P(DuelWindowTest, AWinThenADrawWithTheProgramStarting)
     EXPECT_EQ(window->duel().result(), (DuelResult{DuelOutcome::draw, programGuesses, programGuesses, {}}));
     EXPECT_EQ(said(window->resultLabel()->text()),
               said(QStringLiteral("A draw: both codes broken in %1 guesses.").arg(programGuesses)));
-    EXPECT_EQ(said(window->windowTitle()), said(QStringLiteral("Duel: %1, a draw").arg(title())));
+    EXPECT_EQ(said(window->windowTitle()), said(QStringLiteral("Duel, a draw: %1").arg(title())));
 }
 
 // The secret kept in mind: the program's guesses answered by the buttons and by the keys, the
@@ -311,7 +311,7 @@ TEST_P(DuelWindowTest, ASecretInMindIsAnsweredThenTypedAtTheEnd)
          [](Code guessed) { return honestAnswer(guessed, secret); });
 
     ASSERT_EQ(window->duel().result().outcome, DuelOutcome::awaitingSecret);
-    EXPECT_EQ(said(window->windowTitle()), said(QStringLiteral("Duel: %1, type your secret").arg(title())));
+    EXPECT_EQ(said(window->windowTitle()), said(QStringLiteral("Duel, type your secret: %1").arg(title())));
     EXPECT_TRUE(window->revealField()->isVisible());
     EXPECT_EQ(window->focusWidget(), window->revealField());
     EXPECT_FALSE(window->startButton()->isEnabled()) << "the duel is not settled yet";
@@ -353,7 +353,7 @@ TEST_P(DuelWindowTest, AWrongAnswerIsCaughtAndNamed)
                        .arg(QString::fromStdString(guess.text().utf8()))
                        .arg(right.bulls)
                        .arg(right.cows)));
-    EXPECT_EQ(said(window->windowTitle()), said(QStringLiteral("Duel: %1, a wrong answer").arg(title())));
+    EXPECT_EQ(said(window->windowTitle()), said(QStringLiteral("Duel, a wrong answer: %1").arg(title())));
 }
 
 // An answer that leaves no code: the notice tells it at once, the program waits, and the notice's

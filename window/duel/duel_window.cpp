@@ -676,7 +676,7 @@ void DuelWindow::showTitle()
     case DuelOutcome::wrongAnswer: state = tr("a wrong answer"); break;
     }
     setWindowTitle(state.isEmpty() ? tr("Duel: %1").arg(title)
-                                   : tr("Duel: %1, %2", "the program, then how the duel stands").arg(title, state));
+                                   : tr("Duel, %2: %1", "how the duel stands, then the program, last as in every title").arg(title, state));
 }
 
 void DuelWindow::showTurn()
