@@ -59,6 +59,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../window/duel/duel_window.cpp" line="+820"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+579"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
@@ -68,6 +69,7 @@
     </message>
     <message numerus="yes">
         <location line="+1"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+1"/>
         <source>%Ln code(s) fit the scores: %1</source>
         <translation>
             <numerusform>%Ln code fits the scores: %1</numerusform>
@@ -75,7 +77,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../window/duel/duel_window.cpp" line="+770"/>
+        <location line="-45"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+11"/>
         <source>%n hint(s) taken in this game.</source>
         <translation>
@@ -87,7 +89,7 @@
 <context>
     <name>DuelWindow</name>
     <message numerus="yes">
-        <location line="-80"/>
+        <location line="-81"/>
         <source>You: %n guess(es).</source>
         <translation>
             <numerusform>You: %n guess.</numerusform>

@@ -377,14 +377,14 @@
     </message>
     <message>
         <location filename="../window/duel/duel_window.cpp" line="+288"/>
-        <location line="+24"/>
+        <location line="+29"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="-344"/>
         <source>No.</source>
         <translation>№</translation>
     </message>
     <message>
-        <location line="-23"/>
-        <location line="+24"/>
+        <location line="-28"/>
+        <location line="+29"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+0"/>
         <location filename="../window/guess_my_code/game_review_panel.cpp" line="+43"/>
         <location line="+161"/>
@@ -610,7 +610,8 @@
         <translation>Статистика…</translation>
     </message>
     <message numerus="yes">
-        <location line="+242"/>
+        <location filename="../window/duel/duel_window.cpp" line="+465"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+242"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
             <numerusform>Ответам подходит %Ln код.</numerusform>
@@ -620,6 +621,7 @@
     </message>
     <message numerus="yes">
         <location line="+1"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+1"/>
         <source>%Ln code(s) fit the scores: %1</source>
         <translation>
             <numerusform>Ответам подходит %Ln код: %1</numerusform>
@@ -628,7 +630,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../window/duel/duel_window.cpp" line="+420"/>
+        <location line="-45"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+11"/>
         <source>%n hint(s) taken in this game.</source>
         <translation>
@@ -889,7 +891,7 @@
 <context>
     <name>DuelWindow</name>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-584"/>
+        <location filename="../window/duel/duel_window.cpp" line="-590"/>
         <source>&amp;Strength:</source>
         <translation>&amp;Сила:</translation>
     </message>
@@ -985,7 +987,7 @@
         <translation>Догадки программы</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+105"/>
         <source>You break the program&apos;s code</source>
         <translation>Вы разгадываете код программы</translation>
     </message>
@@ -1142,7 +1144,7 @@
         <translation>Победы нет: ваш ответ %1 был неверен. На догадку программы %2 вы ответили %3, а ваш код %4 даёт %5.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+10"/>
         <source>The program&apos;s code was %1.</source>
         <translation>Код программы был %1.</translation>
     </message>
@@ -1384,7 +1386,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-605"/>
+        <location filename="../window/duel/duel_window.cpp" line="-590"/>
         <location filename="../window/game/main_window.cpp" line="+94"/>
         <source>No code fits: %1</source>
         <translation>Ни один код не подходит: %1</translation>
@@ -1494,7 +1496,7 @@
         <translation>Дуэль…</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="+269"/>
+        <location filename="../window/duel/duel_window.cpp" line="+274"/>
         <location filename="../window/game/main_window.cpp" line="+76"/>
         <source>%1 Type the cows.</source>
         <translation>%1 Наберите число коров.</translation>
@@ -1539,7 +1541,7 @@
         <translation>Изменить ответ</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="+349"/>
+        <location filename="../window/duel/duel_window.cpp" line="+369"/>
         <location filename="../window/game/main_window.cpp" line="+13"/>
         <source>Answer %1: %2, %3</source>
         <translation>Ответ %1: %2, %3</translation>
@@ -2313,7 +2315,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
 <context>
     <name>QCoreApplication::QCoreApplication</name>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-600"/>
+        <location filename="../window/duel/duel_window.cpp" line="-625"/>
         <source>Answer</source>
         <comment>the answer to the program&apos;s guess</comment>
         <translation>Ответ</translation>

@@ -316,7 +316,10 @@ TEST_P(RussianSession, DuelIsRussian)
     const int guesses = duel->duel().programGuessCount();
     ASSERT_EQ(duel->duel().result().outcome, DuelOutcome::programWins);
     const QString counted = guesses == 1 ? QStringLiteral("догадку") : guesses < 5 ? QStringLiteral("догадки") : QStringLiteral("догадок");
-    EXPECT_EQ(duel->resultLabel()->text(), QStringLiteral("Вы проиграли: программа разгадала ваш код за %1 %2.").arg(guesses).arg(counted));
+    EXPECT_EQ(duel->resultLabel()->text(), QStringLiteral("Вы проиграли: программа разгадала ваш код за %1 %2.\nКод программы был %3.")
+                                               .arg(guesses)
+                                               .arg(counted)
+                                               .arg(QString::fromStdString(programCode.text().utf8())));
     EXPECT_EQ(duel->windowTitle(), QStringLiteral("Дуэль, вы проиграли: %1").arg(title));
     delete duel;
     QSettings().remove(QStringLiteral("duel/strength"));

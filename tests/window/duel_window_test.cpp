@@ -244,15 +244,12 @@ TEST_P(DuelWindowTest, EachStrengthPlaysAWholeDuelAgainstATypedSecret)
             EXPECT_EQ(result.programGuesses, treeGuessesAgainst(*GetParam(), StrategyKind::mean, secret));
         if (each.play == DuelPlay::relentless)
             EXPECT_EQ(result.programGuesses, treeGuessesAgainst(*GetParam(), StrategyKind::minimax, secret));
-        EXPECT_EQ(
-            said(window->resultLabel()->text()),
-            said(QStringLiteral("You lose: the program broke your code in %1 guesses.").arg(result.programGuesses)));
+        EXPECT_EQ(said(window->resultLabel()->text()),
+                  said(QStringLiteral("You lose: the program broke your code in %1 guesses.\nThe program's code was %2.")
+                           .arg(result.programGuesses)
+                           .arg(QString::fromStdString(programCode().text().utf8()))));
         EXPECT_TRUE(window->resultLabel()->isVisible());
         EXPECT_EQ(said(window->windowTitle()), said(QStringLiteral("Duel, you lose: %1").arg(title())));
-        EXPECT_EQ(
-            said(window->noteLabel()->text()),
-            said(
-                QStringLiteral("The program's code was %1.").arg(QString::fromStdString(programCode().text().utf8()))));
         EXPECT_TRUE(window->startButton()->isEnabled()) << "a new duel from the same window";
         EXPECT_EQ(window->focusWidget(), window->secretField());
     }
@@ -320,8 +317,8 @@ TEST_P(DuelWindowTest, ASecretInMindIsAnsweredThenTypedAtTheEnd)
     ASSERT_EQ(window->duel().result().outcome, DuelOutcome::programWins);
     EXPECT_FALSE(window->revealField()->isVisible());
     const int programGuesses = treeGuessesAgainst(*GetParam(), StrategyKind::mean, secret);
-    EXPECT_EQ(said(window->resultLabel()->text()),
-              said(QStringLiteral("You lose: the program broke your code in %1 guesses.").arg(programGuesses)));
+    EXPECT_TRUE(window->resultLabel()->text().startsWith(
+        QStringLiteral("You lose: the program broke your code in %1 guesses.\n").arg(programGuesses)));
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return window->reviewsUpToDate(); }, 60000));
     EXPECT_TRUE(window->playerReviewPanel()->isVisible());
@@ -349,10 +346,11 @@ TEST_P(DuelWindowTest, AWrongAnswerIsCaughtAndNamed)
     const Response right = honestAnswer(guess, secret);
     EXPECT_EQ(said(window->resultLabel()->text()),
               said(QStringLiteral("No win: your answer 1 was wrong. To the program's guess %1 you answered Б= 4  К= 0; "
-                                  "your secret 1234 gives Б= %2  К= %3.")
+                                  "your secret 1234 gives Б= %2  К= %3.\nThe program's code was %4.")
                        .arg(QString::fromStdString(guess.text().utf8()))
                        .arg(right.bulls)
-                       .arg(right.cows)));
+                       .arg(right.cows)
+                       .arg(QString::fromStdString(programCode().text().utf8()))));
     EXPECT_EQ(said(window->windowTitle()), said(QStringLiteral("Duel, a wrong answer: %1").arg(title())));
 }
 
@@ -404,6 +402,7 @@ TEST_P(DuelWindowTest, AnAnswerThatLeavesNoCodeIsToldWithItsChange)
 TEST_P(DuelWindowTest, TheStrengthIsRememberedAndTheCoachFollowsGuessMyCode)
 {
     QSettings().setValue(QStringLiteral("codeBreaking/coach/digitNotes"), true);
+    QSettings().setValue(QStringLiteral("codeBreaking/coach/codesThatFit"), true);
     open();
     chooseStrength(DuelStrength::relentless);
     delete window;
@@ -413,6 +412,11 @@ TEST_P(DuelWindowTest, TheStrengthIsRememberedAndTheCoachFollowsGuessMyCode)
     typeAndReturn(window->secretField(), QStringLiteral("1234"));
     EXPECT_TRUE(window->duel().playerSide().digitNotesShown());
     EXPECT_TRUE(window->digitButton(0)->isVisible());
+    typeAndReturn(window->guessField(), QStringLiteral("5678"));
+    EXPECT_EQ(window->guessList()->columnCount(), 4) << "the codes that fit counted beside each guess";
+    EXPECT_TRUE(window->fittingLabel()->isVisible());
+    EXPECT_TRUE(window->fittingLabel()->text().contains(QStringLiteral(" fit the scores")))
+        << said(window->fittingLabel()->text());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, DuelWindowTest, ::testing::Values(&quaddigProgram(), &quaddig2Program()),

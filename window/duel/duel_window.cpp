@@ -307,6 +307,11 @@ QWidget* DuelWindow::createPlayerSide()
     hintLabel_ = new QLabel(box);
     hintLabel_->setWordWrap(true);
     layout->addWidget(hintLabel_);
+    fittingLabel_ = new QLabel(box);
+    fittingLabel_->setObjectName(QStringLiteral("Fitting"));
+    fittingLabel_->setWordWrap(true);
+    fittingLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(fittingLabel_);
     auto* listAndBoard = new QHBoxLayout;
     guessList_ = guessListOf(box, QCoreApplication::translate("CodeBreakingWindow", "Your guesses"));
     guessList_->setHeaderLabels({QCoreApplication::translate("CodeBreakingWindow", "No."),
@@ -738,6 +743,9 @@ void DuelWindow::showResult()
         break;
     }
     }
+    const std::optional<Code> programCode = duel_.playerSide().game().revealedCode();
+    if (!text.isEmpty() && duel_.over() && programCode && !duel_.playerSide().game().found())
+        text += QLatin1Char('\n') + tr("The program's code was %1.").arg(codeShown(*programCode));
     if (resultLabel_->text() != text && !text.isEmpty()) {
         resultLabel_->setText(text);
         QAccessibleEvent told(resultLabel_, QAccessible::Alert);
@@ -758,9 +766,7 @@ void DuelWindow::showPlayerSide()
     guessButton_->setEnabled(duel_.turn() == DuelSide::player);
     hintButton_->setVisible(side.hintsOffered());
     hintButton_->setEnabled(playing && side.canTakeHint());
-    QString note = refusal_.isEmpty() ? shown(side.note(CodeBreakingTextsInLanguage::session())) : refusal_;
-    if (duel_.over() && side.game().revealedCode())
-        note = tr("The program's code was %1.").arg(codeShown(*side.game().revealedCode()));
+    const QString note = refusal_.isEmpty() ? shown(side.note(CodeBreakingTextsInLanguage::session())) : refusal_;
     noteLabel_->setText(note);
     noteLabel_->setVisible(!note.isEmpty());
     const std::optional<Hint>& hint = side.game().hint();
@@ -770,6 +776,7 @@ void DuelWindow::showPlayerSide()
                             : QCoreApplication::translate("CodeBreakingWindow", "%n hint(s) taken in this game.",
                                                           nullptr, side.game().hintsTaken()));
     showGuesses();
+    showFitting();
     showDigits();
     playerBoard_->showSession();
 }
@@ -795,6 +802,24 @@ void DuelWindow::showGuesses()
     }
     listedGuesses_ = guesses;
     guessList_->scrollToBottom();
+}
+
+void DuelWindow::showFitting()
+{
+    const CodeBreakingSession& side = duel_.playerSide();
+    fittingLabel_->setVisible(duel_.turn().has_value() && side.codesThatFitShown());
+    if (!fittingLabel_->isVisibleTo(this))
+        return;
+    const auto& fitting = side.game().codesThatFit();
+    QStringList codes;
+    for (Code code : namedFittingCodes(fitting))
+        codes << codeShown(code);
+    const int count = int(fitting.size());
+    fittingLabel_->setText(
+        codes.empty()
+            ? QCoreApplication::translate("CodeBreakingWindow", "%Ln code(s) fit the scores.", nullptr, count)
+            : QCoreApplication::translate("CodeBreakingWindow", "%Ln code(s) fit the scores: %1", nullptr, count)
+                  .arg(codes.join(QLatin1Char(' '))));
 }
 
 void DuelWindow::showProgramGuesses()

@@ -71,15 +71,18 @@ public:
     QLineEdit* secretField() const { return secretField_; }
     QPushButton* startButton() const { return startButton_; }
     QPushButton* inMindButton() const { return inMindButton_; }
-    // Whose turn it is and the guesses of each side; the result once the duel is over.
+    // Whose turn it is and the guesses of each side.
     QLabel* turnLabel() const { return turnLabel_; }
+    // The result once the duel is over, with the program's code when the player did not find it.
     QLabel* resultLabel() const { return resultLabel_; }
-    // Why the secret or the guess typed was refused; the program's code once the duel is over.
+    // Why the secret or the guess typed was refused, or why the guess cannot be the code.
     QLabel* noteLabel() const { return noteLabel_; }
     QLineEdit* guessField() const { return guessField_; }
     QPushButton* guessButton() const { return guessButton_; }
     QPushButton* hintButton() const { return hintButton_; }
     QLabel* hintLabel() const { return hintLabel_; }
+    // The codes that fit the player's scores, when the coach tells them.
+    QLabel* fittingLabel() const { return fittingLabel_; }
     QToolButton* digitButton(int digit) const { return digitButtons_[std::size_t(digit)]; }
     QTreeWidget* guessList() const { return guessList_; }
     // The program's guesses and their answers, as the game's log holds them.
@@ -138,6 +141,7 @@ private:
     void showResult();
     void showPlayerSide();
     void showGuesses();
+    void showFitting();
     void showProgramGuesses();
     void showDigits();
     void showReviews();
@@ -174,6 +178,7 @@ private:
     QPushButton* guessButton_ = nullptr;
     QPushButton* hintButton_ = nullptr;
     QLabel* hintLabel_ = nullptr;
+    QLabel* fittingLabel_ = nullptr;
     QWidget* digitRow_ = nullptr;
     std::array<QToolButton*, 10> digitButtons_{};
     QTreeWidget* guessList_ = nullptr;
