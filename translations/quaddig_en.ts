@@ -59,7 +59,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../window/duel/duel_window.cpp" line="+820"/>
+        <location filename="../window/duel/duel_window.cpp" line="+848"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+579"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>

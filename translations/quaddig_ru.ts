@@ -376,7 +376,7 @@
         <translation>Угадайте мой код: %1</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="+288"/>
+        <location filename="../window/duel/duel_window.cpp" line="+313"/>
         <location line="+29"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="-344"/>
         <source>No.</source>
@@ -451,7 +451,7 @@
         <translation>Показывать подходящие коды на поле</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="+20"/>
+        <location filename="../window/duel/duel_window.cpp" line="+21"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+19"/>
         <source>Your &amp;guess:</source>
         <translation>Ваша &amp;догадка:</translation>
@@ -464,7 +464,7 @@
         <translation>Угадать</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+21"/>
         <source>Digits:</source>
         <translation>Цифры:</translation>
@@ -610,7 +610,7 @@
         <translation>Статистика…</translation>
     </message>
     <message numerus="yes">
-        <location filename="../window/duel/duel_window.cpp" line="+465"/>
+        <location filename="../window/duel/duel_window.cpp" line="+469"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+242"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
@@ -891,7 +891,7 @@
 <context>
     <name>DuelWindow</name>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-590"/>
+        <location filename="../window/duel/duel_window.cpp" line="-593"/>
         <source>&amp;Strength:</source>
         <translation>&amp;Сила:</translation>
     </message>
@@ -987,7 +987,7 @@
         <translation>Догадки программы</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+104"/>
         <source>You break the program&apos;s code</source>
         <translation>Вы разгадываете код программы</translation>
     </message>
@@ -1002,13 +1002,12 @@
         <translation>Разбор догадок программы</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <location line="+22"/>
+        <location line="+56"/>
         <source>Your secret is a code of %1: %2.</source>
         <translation>Загаданный код — это код %1: %2.</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+226"/>
         <source>round %1</source>
         <translation>раунд %1</translation>
     </message>
@@ -1038,7 +1037,7 @@
         <translation>неверный ответ</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Duel: %1</source>
         <translation>Дуэль: %1</translation>
     </message>
@@ -1386,7 +1385,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-590"/>
+        <location filename="../window/duel/duel_window.cpp" line="-581"/>
         <location filename="../window/game/main_window.cpp" line="+94"/>
         <source>No code fits: %1</source>
         <translation>Ни один код не подходит: %1</translation>
@@ -1402,7 +1401,7 @@
         <translation>Партию нельзя сохранить: %1</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="+119"/>
+        <location filename="../window/duel/duel_window.cpp" line="+107"/>
         <location filename="../window/game/main_window.cpp" line="+27"/>
         <source>%1. Keys: %2 then %3</source>
         <comment>what the answer means, then its bulls and cows as keys</comment>
@@ -1496,7 +1495,7 @@
         <translation>Дуэль…</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="+274"/>
+        <location filename="../window/duel/duel_window.cpp" line="+273"/>
         <location filename="../window/game/main_window.cpp" line="+76"/>
         <source>%1 Type the cows.</source>
         <translation>%1 Наберите число коров.</translation>
@@ -1541,7 +1540,7 @@
         <translation>Изменить ответ</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="+369"/>
+        <location filename="../window/duel/duel_window.cpp" line="+373"/>
         <location filename="../window/game/main_window.cpp" line="+13"/>
         <source>Answer %1: %2, %3</source>
         <translation>Ответ %1: %2, %3</translation>
@@ -2315,7 +2314,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
 <context>
     <name>QCoreApplication::QCoreApplication</name>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-625"/>
+        <location filename="../window/duel/duel_window.cpp" line="-628"/>
         <source>Answer</source>
         <comment>the answer to the program&apos;s guess</comment>
         <translation>Ответ</translation>

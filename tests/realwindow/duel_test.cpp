@@ -55,7 +55,7 @@ std::optional<std::string> waitForCaption(XClient& client, const std::vector<std
 
 class DuelInARealWindow : public ::testing::TestWithParam<DuelCase> {
 protected:
-    DuelInARealWindow() : manager_(display_, OPENBOX_PATH) {}
+    DuelInARealWindow() : manager_(display_, OPENBOX_PATH) { }
 
     VirtualDisplay display_{1600, 1200};
     WindowManager manager_;

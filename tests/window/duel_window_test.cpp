@@ -10,6 +10,7 @@
 #include "core/honest_play.h"
 #include "core/scoring.h"
 #include "display/palette.h"
+#include "saved_games/player_statistics_store.h"
 #include "distinct_digits/distinct_digit_game.h"
 #include "repeated_digits/repeated_digit_game.h"
 #include "strategy/strategies.h"
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -183,7 +185,8 @@ TEST_P(DuelWindowTest, ASecretTypedShowsAsDotsAndMustBeACodeOfTheProgram)
     typeAndReturn(window->secretField(), QStringLiteral("1123"));
     EXPECT_EQ(window->duel().started(), !distinct);
     if (distinct) {
-        EXPECT_EQ(said(window->noteLabel()->text()),
+        EXPECT_TRUE(window->secretNoteLabel()->isVisible());
+        EXPECT_EQ(said(window->secretNoteLabel()->text()),
                   said(QStringLiteral("Your secret is a code of Quaddig: four different digits.")));
         typeAndReturn(window->secretField(), QStringLiteral("123"));
         EXPECT_FALSE(window->duel().started());
@@ -244,10 +247,11 @@ TEST_P(DuelWindowTest, EachStrengthPlaysAWholeDuelAgainstATypedSecret)
             EXPECT_EQ(result.programGuesses, treeGuessesAgainst(*GetParam(), StrategyKind::mean, secret));
         if (each.play == DuelPlay::relentless)
             EXPECT_EQ(result.programGuesses, treeGuessesAgainst(*GetParam(), StrategyKind::minimax, secret));
-        EXPECT_EQ(said(window->resultLabel()->text()),
-                  said(QStringLiteral("You lose: the program broke your code in %1 guesses.\nThe program's code was %2.")
-                           .arg(result.programGuesses)
-                           .arg(QString::fromStdString(programCode().text().utf8()))));
+        EXPECT_EQ(
+            said(window->resultLabel()->text()),
+            said(QStringLiteral("You lose: the program broke your code in %1 guesses.\nThe program's code was %2.")
+                     .arg(result.programGuesses)
+                     .arg(QString::fromStdString(programCode().text().utf8()))));
         EXPECT_TRUE(window->resultLabel()->isVisible());
         EXPECT_EQ(said(window->windowTitle()), said(QStringLiteral("Duel, you lose: %1").arg(title())));
         EXPECT_TRUE(window->startButton()->isEnabled()) << "a new duel from the same window";
@@ -417,6 +421,41 @@ TEST_P(DuelWindowTest, TheStrengthIsRememberedAndTheCoachFollowsGuessMyCode)
     EXPECT_TRUE(window->fittingLabel()->isVisible());
     EXPECT_TRUE(window->fittingLabel()->text().contains(QStringLiteral(" fit the scores")))
         << said(window->fittingLabel()->text());
+}
+
+// Matched follows the player's statistics of Guess my code as they stand before each duel: a
+// player stronger than strong play meets it, one far weaker meets the careless play.
+TEST_P(DuelWindowTest, MatchedFollowsThePlayersStatisticsBeforeEachDuel)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("player-statistics.txt"));
+    const auto writeStatistics = [&](const QByteArray& text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    open();
+    window->matchPlayersOf(std::make_shared<PlayerStatisticsStore>(path));
+    chooseStrength(DuelStrength::matched);
+    writeStatistics("quaddig-player-statistics 1\nfound 2 10\n");
+    typeAndReturn(window->secretField(), QStringLiteral("1234"));
+    EXPECT_EQ(window->duel().programPlay(), DuelPlay::strong);
+    play(breaksAt(1));
+    writeStatistics("quaddig-player-statistics 1\nfound 40 10\n");
+    typeAndReturn(window->secretField(), QStringLiteral("1234"));
+    EXPECT_EQ(window->duel().programPlay(), DuelPlay::careless);
+}
+
+// The program's code comes from the draws that the test scripts, a digit at a time.
+TEST_P(DuelWindowTest, TheProgramsCodeIsDrawnFromTheRandomSource)
+{
+    for (int digit : Code(5071).digits())
+        random.thenDraw(digit, 10);
+    open();
+    EXPECT_EQ(programCode(), Code(5071));
+    typeAndReturn(window->secretField(), QStringLiteral("1234"));
+    play({QStringLiteral("5071")});
+    EXPECT_EQ(window->duel().result().outcome, DuelOutcome::playerWins);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, DuelWindowTest, ::testing::Values(&quaddigProgram(), &quaddig2Program()),

@@ -49,6 +49,8 @@ namespace quaddig {
 namespace {
 
 constexpr QSize openingSize{1320, 700};
+// The picture that the game draws its board and its log in, as in the game's window.
+constexpr QSize gamePicture{1100, 1100};
 const QString strengthKey = QStringLiteral("duel/strength");
 
 QString shown(const std::string& utf8)
@@ -125,39 +127,25 @@ DuelWindow::DuelWindow(QWidget* gameWindow, const ProgramDescription& program, R
     : QDialog(gameWindow),
       program_(program),
       programDelay_(programDelay),
-      canvas_(QSize(1100, 1100), palette::silver, devicePixelRatioF(), ProgramBoardView::pictureScale),
+      canvas_(gamePicture, palette::silver, devicePixelRatioF(), ProgramBoardView::pictureScale),
       duel_(program, random, canvas_, preferences_, clock)
 {
     setObjectName(QLatin1StringView(windowName));
     programTimer_.setSingleShot(true);
     connect(&programTimer_, &QTimer::timeout, this, [this] { programMomentPassed(); });
     duel_.chooseStrength(rememberedStrength());
+    // The start across the top, then how the duel stands; the program's side on the left, the
+    // player's on the right.
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(6, 6, 6, 6);
     whole->addWidget(createStartRow());
-    turnLabel_ = new QLabel(this);
-    turnLabel_->setObjectName(QStringLiteral("Turn"));
-    QFont bold = turnLabel_->font();
-    bold.setBold(true);
-    turnLabel_->setFont(bold);
-    whole->addWidget(turnLabel_);
-    resultLabel_ = new QLabel(this);
-    resultLabel_->setObjectName(QStringLiteral("Result"));
-    resultLabel_->setWordWrap(true);
-    QFont large = bold;
-    large.setPointSizeF(bold.pointSizeF() * 1.25);
-    resultLabel_->setFont(large);
-    whole->addWidget(resultLabel_);
+    createStandingLabels(*whole);
     whole->addWidget(createRevealRow());
     auto* sides = new QHBoxLayout;
     sides->addWidget(createProgramSide());
     sides->addWidget(createPlayerSideAndReviews(), 1);
     whole->addLayout(sides, 1);
-    contradictionNotice_ = new Notice(this, QStringLiteral("DuelContradictionNotice"));
-    contradictionNotice_->setWindowTitle(
-        QCoreApplication::translate("MainWindow", "No code fits: %1").arg(QString::fromUtf8(program.title)));
-    connect(contradictionNotice_->closeButton(), &QPushButton::clicked, this,
-            [this] { contradictionNoticeClosed_ = true; });
+    createContradictionNotice();
     duel_.onChange([this] { refresh(); });
     duel_.playerSideToCoach().onChange([this] { refresh(); });
     refresh();
@@ -175,6 +163,43 @@ DuelWindow::~DuelWindow()
 {
     // The statistics' window reads the store that the window holds: it goes first.
     qDeleteAll(findChildren<QDialog*>(Qt::FindDirectChildrenOnly));
+}
+
+void DuelWindow::createStandingLabels(QVBoxLayout& layout)
+{
+    secretNoteLabel_ = new QLabel(this);
+    secretNoteLabel_->setObjectName(QStringLiteral("SecretNote"));
+    secretNoteLabel_->hide();
+    layout.addWidget(secretNoteLabel_);
+    turnLabel_ = new QLabel(this);
+    turnLabel_->setObjectName(QStringLiteral("Turn"));
+    QFont bold = turnLabel_->font();
+    bold.setBold(true);
+    turnLabel_->setFont(bold);
+    layout.addWidget(turnLabel_);
+    resultLabel_ = new QLabel(this);
+    resultLabel_->setObjectName(QStringLiteral("Result"));
+    resultLabel_->setWordWrap(true);
+    QFont large = bold;
+    large.setPointSizeF(bold.pointSizeF() * 1.25);
+    resultLabel_->setFont(large);
+    layout.addWidget(resultLabel_);
+}
+
+// As beside the game's log: frameless, it shows no title; a window manager's list of windows and a
+// screen reader name it by it. F6 takes the keyboard there and back.
+void DuelWindow::createContradictionNotice()
+{
+    contradictionNotice_ = new Notice(this, QStringLiteral("DuelContradictionNotice"));
+    contradictionNotice_->setWindowTitle(
+        QCoreApplication::translate("MainWindow", "No code fits: %1").arg(QString::fromUtf8(program_.title)));
+    connect(contradictionNotice_->closeButton(), &QPushButton::clicked, this,
+            [this] { contradictionNoticeClosed_ = true; });
+    auto* reachNotice = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    connect(reachNotice, &QShortcut::activated, this, [this] {
+        if (contradictionNotice_->isVisible())
+            contradictionNotice_->takeFocus();
+    });
 }
 
 QWidget* DuelWindow::createStartRow()
@@ -318,8 +343,9 @@ QWidget* DuelWindow::createPlayerSide()
                                  QCoreApplication::translate("CodeBreakingWindow", "Guess"),
                                  QCoreApplication::translate("CodeBreakingWindow", "Score"),
                                  QCoreApplication::translate("CodeBreakingWindow", "Codes that fit")});
-    fitColumns(guessList_, {QStringLiteral("00"), QStringLiteral("0000"), QStringLiteral("Б= 0  К= 0"),
-                            QLocale().toString(codeSetSize(program_.rules.codeSet))});
+    fitColumns(guessList_,
+               {QStringLiteral("00"), QStringLiteral("0000"), QStringLiteral("Б= 0  К= 0"),
+                QLocale().toString(codeSetSize(program_.rules.codeSet))});
     listAndBoard->addWidget(guessList_);
     playerBoard_ = new GuessBoardView(duel_.playerSideToCoach(), box);
     listAndBoard->addWidget(playerBoard_, 1);
@@ -340,10 +366,8 @@ QWidget* DuelWindow::createGuessRow()
     label->setBuddy(guessField_);
     guessButton_ = commandButton(
         QCoreApplication::translate("CodeBreakingWindow", "Guess", "a button: score the guess typed"), row);
-    connect(guessField_, &QLineEdit::textChanged, this, [this](const QString& typed) {
-        refusal_.clear();
-        duel_.editGuess(typed.toStdString());
-    });
+    connect(guessField_, &QLineEdit::textChanged, this,
+            [this](const QString& typed) { duel_.editGuess(typed.toStdString()); });
     const auto guess = [this] {
         if (duel_.turn() == DuelSide::player)
             duel_.guessTyped();
@@ -424,7 +448,6 @@ void DuelWindow::beforeStart()
     programTimer_.stop();
     programMomentFor_ = -1;
     contradictionNoticeClosed_ = false;
-    refusal_.clear();
 }
 
 void DuelWindow::followCoachChoices()
@@ -441,14 +464,20 @@ void DuelWindow::startWithSecret()
         return;
     beforeStart();
     if (!duel_.startWithSecret(secretField_->text().toStdString())) {
-        refusal_ = tr("Your secret is a code of %1: %2.")
-                       .arg(QString::fromUtf8(program_.title),
-                            shown(duel_.playerSide().guessPlaceholder(CodeBreakingTextsInLanguage::game())));
-        QApplication::beep();
-        refresh();
-        return;
+        return refuseSecret();
     }
     secretField_->clear();
+}
+
+// A secret typed that is not a code of the program: said under the start, until the next command.
+void DuelWindow::refuseSecret()
+{
+    secretRefusal_ = tr("Your secret is a code of %1: %2.")
+                         .arg(QString::fromUtf8(program_.title),
+                              shown(duel_.playerSide().guessPlaceholder(CodeBreakingTextsInLanguage::game())));
+    QApplication::beep();
+    refresh();
+    secretRefusal_.clear();
 }
 
 void DuelWindow::startWithSecretInMind()
@@ -463,12 +492,7 @@ void DuelWindow::startWithSecretInMind()
 void DuelWindow::revealSecret()
 {
     if (!duel_.revealSecret(revealField_->text().toStdString())) {
-        refusal_ = tr("Your secret is a code of %1: %2.")
-                       .arg(QString::fromUtf8(program_.title),
-                            shown(duel_.playerSide().guessPlaceholder(CodeBreakingTextsInLanguage::game())));
-        QApplication::beep();
-        refresh();
-        return;
+        return refuseSecret();
     }
     revealField_->clear();
 }
@@ -645,6 +669,8 @@ void DuelWindow::refresh()
     secretField_->setEnabled(canStart);
     startButton_->setEnabled(canStart);
     inMindButton_->setEnabled(canStart);
+    secretNoteLabel_->setText(secretRefusal_);
+    secretNoteLabel_->setVisible(!secretRefusal_.isEmpty());
     showTitle();
     showTurn();
     showResult();
@@ -680,8 +706,10 @@ void DuelWindow::showTitle()
     case DuelOutcome::draw: state = tr("a draw"); break;
     case DuelOutcome::wrongAnswer: state = tr("a wrong answer"); break;
     }
-    setWindowTitle(state.isEmpty() ? tr("Duel: %1").arg(title)
-                                   : tr("Duel, %2: %1", "how the duel stands, then the program, last as in every title").arg(title, state));
+    setWindowTitle(
+        state.isEmpty()
+            ? tr("Duel: %1").arg(title)
+            : tr("Duel, %2: %1", "how the duel stands, then the program, last as in every title").arg(title, state));
 }
 
 void DuelWindow::showTurn()
@@ -766,7 +794,7 @@ void DuelWindow::showPlayerSide()
     guessButton_->setEnabled(duel_.turn() == DuelSide::player);
     hintButton_->setVisible(side.hintsOffered());
     hintButton_->setEnabled(playing && side.canTakeHint());
-    const QString note = refusal_.isEmpty() ? shown(side.note(CodeBreakingTextsInLanguage::session())) : refusal_;
+    const QString note = shown(side.note(CodeBreakingTextsInLanguage::session()));
     noteLabel_->setText(note);
     noteLabel_->setVisible(!note.isEmpty());
     const std::optional<Hint>& hint = side.game().hint();

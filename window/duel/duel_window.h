@@ -27,6 +27,7 @@ class QTabWidget;
 class QPushButton;
 class QToolButton;
 class QTreeWidget;
+class QVBoxLayout;
 
 namespace quaddig {
 
@@ -75,7 +76,9 @@ public:
     QLabel* turnLabel() const { return turnLabel_; }
     // The result once the duel is over, with the program's code when the player did not find it.
     QLabel* resultLabel() const { return resultLabel_; }
-    // Why the secret or the guess typed was refused, or why the guess cannot be the code.
+    // Why the secret typed at the start or at the end was refused, until the next command.
+    QLabel* secretNoteLabel() const { return secretNoteLabel_; }
+    // Why the guess typed was refused, or why it cannot be the code.
     QLabel* noteLabel() const { return noteLabel_; }
     QLineEdit* guessField() const { return guessField_; }
     QPushButton* guessButton() const { return guessButton_; }
@@ -111,6 +114,8 @@ protected:
 
 private:
     QWidget* createStartRow();
+    void createStandingLabels(QVBoxLayout& layout);
+    void createContradictionNotice();
     QWidget* createProgramSide();
     QWidget* createAnswerButtons();
     QWidget* createPlayerSide();
@@ -123,6 +128,7 @@ private:
     void startWithSecretInMind();
     void beforeStart();
     void revealSecret();
+    void refuseSecret();
     void answer(Response response);
     // The moment before the program's guess has passed.
     void programMomentPassed();
@@ -159,8 +165,8 @@ private:
     QTimer programTimer_;
     // The program's guesses, counted when its moment last passed.
     int programMomentFor_ = -1;
-    // The refusal of what the player last typed, until the next command.
-    QString refusal_;
+    // Why the secret typed was refused, while the refusal shows.
+    QString secretRefusal_;
     AnswerKeys answerKeys_;
     bool contradictionNoticeClosed_ = false;
     // The control that the window last gave the focus to.
@@ -170,6 +176,7 @@ private:
     QLineEdit* secretField_ = nullptr;
     QPushButton* startButton_ = nullptr;
     QPushButton* inMindButton_ = nullptr;
+    QLabel* secretNoteLabel_ = nullptr;
     QLabel* turnLabel_ = nullptr;
     QLabel* resultLabel_ = nullptr;
     QLabel* noteLabel_ = nullptr;
