@@ -738,8 +738,14 @@ void DuelWindow::showTurn()
     if (duel_.turn() == DuelSide::program && answersOpen())
         programGuess = tr("The program guesses %1. Answer with the buttons, or type the bulls and then the cows.")
                            .arg(codeShown(duel_.programGuess()));
-    turnLabel_->setText((turn.isEmpty() ? QString() : turn + QLatin1Char('\n')) + counts + QLatin1Char(' ') + starter);
+    const QString standing = (turn.isEmpty() ? QString() : turn + QLatin1Char('\n')) + counts + QLatin1Char(' ') + starter;
     programGuessLabel_->setText(programGuess);
+    if (turnLabel_->text() == standing)
+        return;
+    turnLabel_->setText(standing);
+    // A screen reader hears whose turn it is as it changes, wherever the focus is.
+    QAccessibleEvent told(turnLabel_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&told);
 }
 
 void DuelWindow::showResult()
