@@ -24,6 +24,7 @@
 #include "window/guess_my_code/game_review_panel.h"
 #include "window/guess_my_code/guess_board_view.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -201,6 +202,14 @@ TEST_P(DuelWindowTest, ASecretTypedShowsAsDotsAndMustBeACodeOfTheProgram)
                   "Your turn: guess the program's code.\nYou: 0 guesses. The program: 0 guesses. You guessed first.")));
     EXPECT_EQ(window->focusWidget(), window->guessField());
     EXPECT_NE(programBoardAt(Code(1234)), QColor::fromRgb(palette::silver.pixel())) << "the program's board is drawn";
+    // A screen reader reads the program's board as in the game's window.
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window->programBoard());
+    ASSERT_NE(board, nullptr);
+    ASSERT_GT(board->childCount(), 0);
+    QAccessibleInterface* mosaic = board->child(board->childCount() - 1);
+    EXPECT_EQ(said(mosaic->text(QAccessible::Name)), said(AccessibleBoard::name()));
+    EXPECT_TRUE(mosaic->text(QAccessible::Description).startsWith(QStringLiteral("Guess 1: ")))
+        << said(mosaic->text(QAccessible::Description));
 }
 
 // The program's guess comes a moment after the player's, never at once.

@@ -34,6 +34,7 @@ void ProgramBoardView::showDrawn()
 {
     if (!canvas_.takeDrawnArea().isEmpty())
         update();
+    accessibleBoard_.announceChange();
 }
 
 void ProgramBoardView::paintEvent(QPaintEvent* event)

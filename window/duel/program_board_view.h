@@ -1,5 +1,6 @@
 #pragma once
 
+#include "window/shared/accessibility.h"
 #include "window/shared/image_canvas.h"
 
 #include "session/game_session.h"
@@ -11,7 +12,7 @@ namespace quaddig {
 
 // The program's side of a duel: the game's own board, as the game's window draws it, at
 // `pictureScale` of its size. The pointer on a cell says its code and its state, as over the game's
-// board.
+// board, and a screen reader reads the board and the log as in the game's window.
 class ProgramBoardView final : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(DuelWindow)
 
@@ -38,6 +39,7 @@ protected:
 private:
     const GameSession& session_;
     ImageCanvas& canvas_;
+    AccessibleBoard accessibleBoard_{session_, this};
 };
 
 } // namespace quaddig
