@@ -59,8 +59,8 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../window/duel/duel_window.cpp" line="+848"/>
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+579"/>
+        <location filename="../window/duel/duel_window.cpp" line="+946"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+580"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
             <numerusform>%Ln code fits the scores.</numerusform>
@@ -89,7 +89,7 @@
 <context>
     <name>DuelWindow</name>
     <message numerus="yes">
-        <location line="-81"/>
+        <location line="-88"/>
         <source>You: %n guess(es).</source>
         <translation>
             <numerusform>You: %n guess.</numerusform>
@@ -105,7 +105,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+32"/>
+        <location line="+39"/>
         <source>You win: %n guess(es) against %1</source>
         <translation>
             <numerusform>You win: %n guess against %1</numerusform>
@@ -195,7 +195,7 @@
 <context>
     <name>PlayerStatistics</name>
     <message numerus="yes">
-        <location filename="../window/guess_my_code/player_statistics_dialog.cpp" line="+192"/>
+        <location filename="../window/guess_my_code/player_statistics_dialog.cpp" line="+260"/>
         <source>%n try(ies)</source>
         <translation>
             <numerusform>%n try</numerusform>

@@ -370,13 +370,13 @@
         </translation>
     </message>
     <message>
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+84"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+85"/>
         <location line="+454"/>
         <source>Guess my code: %1</source>
         <translation>Угадайте мой код: %1</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="+313"/>
+        <location filename="../window/duel/duel_window.cpp" line="+352"/>
         <location line="+29"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="-344"/>
         <source>No.</source>
@@ -470,12 +470,13 @@
         <translation>Цифры:</translation>
     </message>
     <message>
+        <location line="-157"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+48"/>
         <source>Copied</source>
         <translation>Скопировано</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+101"/>
         <source>it is not a game of this program still going on</source>
         <translation>это не идущая партия этой программы</translation>
     </message>
@@ -561,7 +562,7 @@
         <translation>Подходящие коды после каждой догадки</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-15"/>
+        <location filename="../window/duel/duel_window.cpp" line="+142"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="-221"/>
         <source>Hint</source>
         <translation>Подсказка</translation>
@@ -595,22 +596,24 @@
         <translation>Сегодня у всех игроков один и тот же код</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../window/duel/duel_window.cpp" line="-151"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+1"/>
         <source>Copy result</source>
         <translation>Копировать результат</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+1"/>
         <source>The guesses&apos; scores as symbols, without the code</source>
         <translation>Ответы на догадки значками, без кода</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../window/duel/duel_window.cpp" line="+12"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+7"/>
         <source>Statistics…</source>
         <translation>Статистика…</translation>
     </message>
     <message numerus="yes">
-        <location filename="../window/duel/duel_window.cpp" line="+469"/>
+        <location line="+667"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+242"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
@@ -889,9 +892,48 @@
     </message>
 </context>
 <context>
+    <name>DuelShareTexts</name>
+    <message>
+        <location filename="../duel/duel_share.h" line="+19"/>
+        <source>%1 duel</source>
+        <extracomment>the program&apos;s title</extracomment>
+        <translation>Дуэль в %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You win: %1 against %2</source>
+        <extracomment>the player&apos;s guesses, then the program&apos;s</extracomment>
+        <translation>Вы победили: %1 против %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You lose: %1 against %2</source>
+        <extracomment>the player&apos;s guesses, then the program&apos;s</extracomment>
+        <translation>Вы проиграли: %1 против %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A draw: %1 each</source>
+        <extracomment>the guesses of each side</extracomment>
+        <translation>Ничья: по %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No win: the answer to guess %1 was wrong</source>
+        <extracomment>the number of the program&apos;s guess whose answer the secret disagrees with</extracomment>
+        <translation>Победы нет: ответ на догадку %1 был неверен</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You | %1</source>
+        <extracomment>the program&apos;s title</extracomment>
+        <translation>Вы | %1</translation>
+    </message>
+</context>
+<context>
     <name>DuelWindow</name>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-593"/>
+        <location filename="../window/duel/duel_window.cpp" line="-673"/>
         <source>&amp;Strength:</source>
         <translation>&amp;Сила:</translation>
     </message>
@@ -947,12 +989,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+29"/>
+        <location line="+50"/>
         <source>Your secret</source>
         <translation>Ваш загаданный код</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-46"/>
         <source>Start the duel</source>
         <translation>Начать дуэль</translation>
     </message>
@@ -967,7 +1009,12 @@
         <translation>Вы сами отвечаете на догадки программы, а в конце вводите свой код</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+13"/>
+        <source>The result and each round&apos;s scores as symbols, without the codes</source>
+        <translation>Итог и ответы каждого раунда значками, без кодов</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Your secret &amp;was:</source>
         <translation>Мой код &amp;был:</translation>
     </message>
@@ -1002,12 +1049,32 @@
         <translation>Разбор догадок программы</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+15"/>
+        <source>it is not a duel of this program that can go on</source>
+        <translation>это не дуэль этой программы, которую можно продолжить</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The duel kept from the last time could not be brought back: %1</source>
+        <translation>Дуэль, сохранённую в прошлый раз, не удалось вернуть: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The duel cannot be kept: %1</source>
+        <translation>Дуэль не удаётся сохранить: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This duel is not in your statistics: %1</source>
+        <translation>Этой дуэли нет в вашей статистике: %1</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Your secret is a code of %1: %2.</source>
         <translation>Загаданный код — это код %1: %2.</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+230"/>
         <source>round %1</source>
         <translation>раунд %1</translation>
     </message>
@@ -1106,7 +1173,7 @@
         <translation>Программа называет %1. Ответьте кнопкой или наберите быков, а затем коров.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+21"/>
         <source>Both codes are settled: type your secret to check your answers and see the result.</source>
         <translation>Оба кода разгаданы: введите свой код, чтобы проверить ответы и узнать итог.</translation>
     </message>
@@ -1385,7 +1452,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-581"/>
+        <location filename="../window/duel/duel_window.cpp" line="-661"/>
         <location filename="../window/game/main_window.cpp" line="+94"/>
         <source>No code fits: %1</source>
         <translation>Ни один код не подходит: %1</translation>
@@ -1401,7 +1468,7 @@
         <translation>Партию нельзя сохранить: %1</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="+107"/>
+        <location filename="../window/duel/duel_window.cpp" line="+128"/>
         <location filename="../window/game/main_window.cpp" line="+27"/>
         <source>%1. Keys: %2 then %3</source>
         <comment>what the answer means, then its bulls and cows as keys</comment>
@@ -1495,7 +1562,7 @@
         <translation>Дуэль…</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="+273"/>
+        <location filename="../window/duel/duel_window.cpp" line="+321"/>
         <location filename="../window/game/main_window.cpp" line="+76"/>
         <source>%1 Type the cows.</source>
         <translation>%1 Наберите число коров.</translation>
@@ -1540,7 +1607,7 @@
         <translation>Изменить ответ</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="+373"/>
+        <location filename="../window/duel/duel_window.cpp" line="+384"/>
         <location filename="../window/game/main_window.cpp" line="+13"/>
         <source>Answer %1: %2, %3</source>
         <translation>Ответ %1: %2, %3</translation>
@@ -1633,7 +1700,7 @@
 <context>
     <name>PlayerStatistics</name>
     <message>
-        <location filename="../window/guess_my_code/player_statistics_dialog.cpp" line="+46"/>
+        <location filename="../window/guess_my_code/player_statistics_dialog.cpp" line="+49"/>
         <source>Games played:</source>
         <translation>Сыграно партий:</translation>
     </message>
@@ -1668,7 +1735,7 @@
         <translation>Ваши партии по числу догадок</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>The average, the fewest guesses and the chart count only the codes found without a hint.</source>
         <translation>Среднее, наименьшее число догадок и диаграмма учитывают только коды, найденные без подсказки.</translation>
     </message>
@@ -1688,7 +1755,51 @@
         <translation>Последние тридцать дней:</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Duels</source>
+        <translation>Дуэли</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Won</source>
+        <translation>Победы</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Drawn</source>
+        <translation>Ничьи</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lost</source>
+        <translation>Поражения</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wrong answer</source>
+        <translation>Неверный ответ</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1
+
+No duel is recorded while this file cannot be read. “Clear statistics” keeps it aside as %2 and starts afresh.</source>
+        <translation>%1
+
+Дуэли не записываются, пока этот файл не читается. «Очистить статистику» отложит его как %2 и начнёт заново.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No duels yet. A duel goes on record once its result is settled.</source>
+        <translation>Дуэлей пока нет. Дуэль записывается, когда её итог решён.</translation>
+    </message>
+    <message>
         <location line="+10"/>
+        <source>Wins in a row: %1 now, %2 at most</source>
+        <translation>Побед подряд: сейчас %1, самое большее %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>%1: %2</source>
         <comment>a day, then how its code was played</comment>
         <translation>%1: %2</translation>
@@ -1759,13 +1870,13 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+96"/>
-        <location line="+5"/>
+        <location line="+102"/>
+        <location line="+8"/>
         <source>Clear statistics</source>
         <translation>Очистить статистику</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-82"/>
         <source>%1
 
 No game is recorded while this file cannot be read. “Clear statistics” keeps it aside as %2 and starts afresh.</source>
@@ -1804,7 +1915,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
         <translation>Очистить вашу статистику %1? Все записанные партии будут забыты безвозвратно.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>The statistics could not be cleared: %1</source>
         <translation>Не удалось очистить статистику: %1</translation>
     </message>
@@ -2314,7 +2425,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
 <context>
     <name>QCoreApplication::QCoreApplication</name>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-628"/>
+        <location filename="../window/duel/duel_window.cpp" line="-687"/>
         <source>Answer</source>
         <comment>the answer to the program&apos;s guess</comment>
         <translation>Ответ</translation>

@@ -11,6 +11,7 @@
 #include "diagnosis/answer_diagnosis.h"
 #include "diagnosis/answer_change.h"
 #include "display/board_description.h"
+#include "duel/duel_share.h"
 #include "puzzles/puzzle_statistics.h"
 #include "puzzles/puzzle_session.h"
 #include "strategy/strategies.h"
@@ -42,7 +43,7 @@ class PlayerTexts : public ::testing::Test {};
 
 using TextsOfTheLibraries = ::testing::Types<CellTexts, AnswerChoiceTexts, LikelyFixesTexts, CodeBreakingTexts,
                                              CoachTexts, ReviewTexts, CodeBreakingSessionTexts, GuessBoardTexts,
-                                             PuzzleStatisticsTexts, PuzzleSessionTexts>;
+                                             PuzzleStatisticsTexts, PuzzleSessionTexts, DuelShareTexts>;
 TYPED_TEST_SUITE(PlayerTexts, TextsOfTheLibraries);
 
 TYPED_TEST(PlayerTexts, ShowTheirEnglishDefaultsInEnglish)

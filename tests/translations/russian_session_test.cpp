@@ -27,6 +27,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -321,6 +322,11 @@ TEST_P(RussianSession, DuelIsRussian)
                                                .arg(counted)
                                                .arg(QString::fromStdString(programCode.text().utf8())));
     EXPECT_EQ(duel->windowTitle(), QStringLiteral("Дуэль, вы проиграли: %1").arg(title));
+    duel->copyResultButton()->click();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(
+        QStringLiteral("Дуэль в %1: Вы проиграли: ").arg(title)))
+        << QApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(duel->copyResultButton()->text(), "Копировать результат");
     delete duel;
     QSettings().remove(QStringLiteral("duel/strength"));
 }

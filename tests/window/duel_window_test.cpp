@@ -10,6 +10,8 @@
 #include "core/honest_play.h"
 #include "core/scoring.h"
 #include "display/palette.h"
+#include "saved_games/duel_statistics_store.h"
+#include "saved_games/duel_store.h"
 #include "saved_games/player_statistics_store.h"
 #include "distinct_digits/distinct_digit_game.h"
 #include "repeated_digits/repeated_digit_game.h"
@@ -26,7 +28,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -468,6 +472,125 @@ TEST_P(DuelWindowTest, TheProgramsCodeIsDrawnFromTheRandomSource)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, DuelWindowTest, ::testing::Values(&quaddigProgram(), &quaddig2Program()),
+                         [](const auto& info) { return info.index == 0 ? "Quaddig" : "Quaddig2"; });
+
+// The duel's window as the program opens it, with the duel kept between runs and the statistics
+// of the duels settled, each in the program's data folder of the tests.
+class KeptDuel : public DuelWindowTest {
+public:
+    void SetUp() override
+    {
+        DuelWindowTest::SetUp();
+        forgetEverything();
+    }
+    void TearDown() override
+    {
+        DuelWindowTest::TearDown();
+        forgetEverything();
+    }
+    static void forgetEverything()
+    {
+        const DuelStore store = DuelStore::forProgram(*GetParam());
+        QDir(store.folder()).removeRecursively();
+        QFile::remove(store.nextStarterFile());
+        QFile::remove(DuelStatisticsStore::forProgram(*GetParam()).filePath());
+    }
+    void openAsTheProgramDoes()
+    {
+        window = openDuel(nullptr, *GetParam(), random);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+};
+
+// A duel in progress comes back where it was in the next run, and once its result is settled it is
+// forgotten and counted in the statistics, which the player's statistics show.
+TEST_P(KeptDuel, ComesBackInTheNextRunAndCountsInTheStatisticsOnceSettled)
+{
+    openAsTheProgramDoes();
+    chooseStrength(DuelStrength::strong);
+    typeAndReturn(window->secretField(), QStringLiteral("1234"));
+    const std::vector<QString> guesses = breaksAt(2);
+    typeAndReturn(window->guessField(), guesses[0]);
+    waitForThePlayer();
+    ASSERT_EQ(window->duel().programGuessCount(), 1);
+    const Code code = programCode();
+    delete window;
+
+    openAsTheProgramDoes();
+    ASSERT_TRUE(window->duel().started()) << said(window->keepingNoteLabel()->text());
+    EXPECT_EQ(programCode(), code);
+    EXPECT_EQ(window->duel().playerGuessCount(), 1);
+    EXPECT_EQ(window->duel().programGuessCount(), 1);
+    EXPECT_EQ(window->duel().turn(), DuelSide::player);
+    EXPECT_EQ(window->guessList()->topLevelItemCount(), 1);
+    EXPECT_EQ(window->programGuessList()->topLevelItemCount(), 1);
+    EXPECT_EQ(window->strengthChoice()->currentIndex(), int(DuelStrength::strong));
+    EXPECT_EQ(said(window->windowTitle()), said(QStringLiteral("Duel, round 2: %1").arg(title())));
+    play({guesses[1]});
+    ASSERT_EQ(window->duel().result().outcome, DuelOutcome::playerWins);
+    EXPECT_FALSE(window->keepingNoteLabel()->isVisible()) << said(window->keepingNoteLabel()->text());
+    EXPECT_TRUE(DuelStore::forProgram(*GetParam()).keptDuels().empty()) << "a settled duel is kept no more";
+    const DuelStatisticsLoading loaded = DuelStatisticsStore::forProgram(*GetParam()).load();
+    ASSERT_TRUE(std::holds_alternative<DuelStatistics>(loaded));
+    EXPECT_EQ(std::get<DuelStatistics>(loaded).at(DuelStrength::strong), (DuelTally{1, 0, 0, 0}));
+
+    QTest::mouseClick(window->statisticsButton(), Qt::LeftButton);
+    auto* statistics = window->findChild<QDialog*>(QStringLiteral("PlayerStatistics"));
+    ASSERT_NE(statistics, nullptr);
+    auto* table = statistics->findChild<QTableWidget*>(QStringLiteral("duelsTable"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(said(table->verticalHeaderItem(int(DuelStrength::strong))->text()), "Strong");
+    EXPECT_EQ(said(table->item(int(DuelStrength::strong), 0)->text()), "1");
+    EXPECT_EQ(said(table->item(int(DuelStrength::beginner), 0)->text()), "0");
+    EXPECT_EQ(said(statistics->findChild<QLabel*>(QStringLiteral("runs"))->text()), "Wins in a row: 1 now, 1 at most");
+}
+
+// Once settled the result is copied as symbols, a line for each round, without the codes.
+TEST_P(KeptDuel, CopyResultGivesTheResultAsSymbolsWithoutTheCodes)
+{
+    openAsTheProgramDoes();
+    chooseStrength(DuelStrength::strong);
+    typeAndReturn(window->secretField(), QStringLiteral("1234"));
+    EXPECT_FALSE(window->copyResultButton()->isEnabled());
+    play(breaksAt(2));
+    ASSERT_TRUE(window->copyResultButton()->isEnabled());
+    QTest::mouseClick(window->copyResultButton(), Qt::LeftButton);
+    EXPECT_TRUE(window->copiedLabel()->isVisible());
+    const QString copied = QApplication::clipboard()->text();
+    const QStringList lines = copied.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << said(copied);
+    EXPECT_EQ(said(lines[0]), said(QStringLiteral("%1 duel: You win: 2 guesses against 2 guesses").arg(title())));
+    EXPECT_EQ(said(lines[1]), said(QStringLiteral("You | %1").arg(title())));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("●●●● | "))) << said(lines[3]);
+    EXPECT_FALSE(copied.contains(QString::fromStdString(programCode().text().utf8()))) << said(copied);
+    EXPECT_FALSE(copied.contains(QStringLiteral("1234"))) << said(copied);
+    typeAndReturn(window->secretField(), QStringLiteral("1234"));
+    EXPECT_FALSE(window->copiedLabel()->isVisible());
+    EXPECT_FALSE(window->copyResultButton()->isEnabled());
+}
+
+// Ctrl+D beside the game brings the kept duel back as --duel does.
+TEST_P(KeptDuel, CtrlDBesideTheGameBringsItBack)
+{
+    openAsTheProgramDoes();
+    QTest::mouseClick(window->inMindButton(), Qt::LeftButton);
+    typeAndReturn(window->guessField(), breaksAt(3).front());
+    delete window;
+    testing::WindowUnderTest game(*GetParam());
+    game.showUntilActive();
+    QTest::keyClick(&game.window, Qt::Key_D, Qt::ControlModifier);
+    window = duelWindowOf(&game.window);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->duel().secretInMind());
+    EXPECT_EQ(window->duel().playerGuessCount(), 1);
+    waitForThePlayer();
+    EXPECT_TRUE(answersOpen()) << "the program's guess comes, and waits for its answer";
+    window = nullptr;
+    testing::closeTopLevelWidgets(&game.window);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, KeptDuel, ::testing::Values(&quaddigProgram(), &quaddig2Program()),
                          [](const auto& info) { return info.index == 0 ? "Quaddig" : "Quaddig2"; });
 
 // Beside the game: Ctrl+D and the menu's "Duel…" open one duel's window, found again the next time.

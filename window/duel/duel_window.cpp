@@ -12,15 +12,20 @@
 #include "window/shared/dialog_placement.h"
 #include "window/shared/game_texts.h"
 #include "window/shared/program_icon.h"
+#include "window/shared/texts_in_language.h"
 
 #include "core/responses.h"
 #include "display/palette.h"
+#include "saved_games/duel_statistics_store.h"
+#include "saved_games/duel_store.h"
 #include "saved_games/player_statistics_store.h"
+#include "saved_games/puzzle_statistics_store.h"
 #include "session/program_description.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGridLayout>
@@ -113,6 +118,14 @@ void fitColumns(QTreeWidget* list, const QStringList& widest)
     list->setMinimumWidth(width);
 }
 
+// The words of the result shared, in the player's language.
+DuelShareTexts shareTexts()
+{
+    DuelShareTexts texts = inPlayersLanguage<DuelShareTexts>();
+    texts.guesses = CodeBreakingTextsInLanguage::guesses();
+    return texts;
+}
+
 QPushButton* commandButton(const QString& caption, QWidget* parent)
 {
     auto* button = new QPushButton(caption, parent);
@@ -167,6 +180,11 @@ DuelWindow::~DuelWindow()
 
 void DuelWindow::createStandingLabels(QVBoxLayout& layout)
 {
+    keepingNoteLabel_ = new QLabel(this);
+    keepingNoteLabel_->setObjectName(QStringLiteral("KeepingNote"));
+    keepingNoteLabel_->setWordWrap(true);
+    keepingNoteLabel_->hide();
+    layout.addWidget(keepingNoteLabel_);
     secretNoteLabel_ = new QLabel(this);
     secretNoteLabel_->setObjectName(QStringLiteral("SecretNote"));
     secretNoteLabel_->hide();
@@ -246,6 +264,27 @@ QWidget* DuelWindow::createStartRow()
     layout->addWidget(startButton_);
     layout->addWidget(inMindButton_);
     layout->addStretch();
+    copyResultButton_ = commandButton(QCoreApplication::translate("CodeBreakingWindow", "Copy result"), row);
+    copyResultButton_->setObjectName(QStringLiteral("CopyResult"));
+    copyResultButton_->setToolTip(
+        tr("The result and each round's scores as symbols, without the codes") + QStringLiteral(" (")
+        + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    connect(copyResultButton_, &QPushButton::clicked, this, [this] { copyResult(); });
+    // The fields keep Ctrl+C for what is selected in them.
+    auto* copyKey = new QShortcut(QKeySequence::Copy, this);
+    connect(copyKey, &QShortcut::activated, this, [this] { copyResult(); });
+    copiedLabel_ = new QLabel(QCoreApplication::translate("CodeBreakingWindow", "Copied"), row);
+    copiedLabel_->setObjectName(QStringLiteral("Copied"));
+    copiedLabel_->hide();
+    statisticsButton_ = commandButton(QCoreApplication::translate("CodeBreakingWindow", "Statistics…"), row);
+    statisticsButton_->setObjectName(QStringLiteral("Statistics"));
+    connect(statisticsButton_, &QPushButton::clicked, this, [this] {
+        if (showStatistics_)
+            showStatistics_();
+    });
+    layout->addWidget(copyResultButton_);
+    layout->addWidget(copiedLabel_);
+    layout->addWidget(statisticsButton_);
     return row;
 }
 
@@ -422,6 +461,52 @@ QWidget* DuelWindow::createPlayerSideAndReviews()
     return sideTabs_;
 }
 
+void DuelWindow::keepDuelsIn(std::unique_ptr<DuelStore> store)
+{
+    keeper_ = std::move(store);
+    duel_.keepDuelsIn(*keeper_);
+    const std::vector<KeptDuel> kept = keeper_->keptDuels();
+    QStringList lost = QStringList(keeper_->problems().begin(), keeper_->problems().end());
+    if (!kept.empty()) {
+        const std::optional<DuelRecord> record = keeper_->takeOver(kept.front().name);
+        if (!record || !duel_.resume(*record))
+            lost << tr("it is not a duel of this program that can go on");
+    }
+    if (!lost.isEmpty())
+        keptDuelLost_ = tr("The duel kept from the last time could not be brought back: %1").arg(lost.join(u' '));
+    strengthChoice_->setCurrentIndex(int(duel_.strength()));
+    refresh();
+}
+
+void DuelWindow::recordDuelsIn(std::shared_ptr<DuelStatisticsStore> results)
+{
+    results_ = std::move(results);
+    duel_.recordDuelsIn(*results_);
+}
+
+void DuelWindow::copyResult()
+{
+    const std::string result = duel_.sharedResult(shareTexts());
+    if (result.empty())
+        return;
+    QApplication::clipboard()->setText(shown(result));
+    resultCopied_ = true;
+    copiedLabel_->show();
+}
+
+void DuelWindow::showKeeping()
+{
+    QStringList problems;
+    if (!keptDuelLost_.isEmpty())
+        problems << keptDuelLost_;
+    if (const std::optional<std::string>& problem = duel_.keepingProblem())
+        problems << tr("The duel cannot be kept: %1").arg(shown(*problem));
+    if (const std::optional<std::string>& problem = duel_.resultsProblem())
+        problems << tr("This duel is not in your statistics: %1").arg(shown(*problem));
+    keepingNoteLabel_->setText(problems.join(QLatin1Char('\n')));
+    keepingNoteLabel_->setVisible(!problems.isEmpty());
+}
+
 void DuelWindow::matchPlayersOf(std::shared_ptr<PlayerStatisticsStore> statistics)
 {
     statistics_ = std::move(statistics);
@@ -448,6 +533,8 @@ void DuelWindow::beforeStart()
     programTimer_.stop();
     programMomentFor_ = -1;
     contradictionNoticeClosed_ = false;
+    keptDuelLost_.clear();
+    resultCopied_ = false;
 }
 
 void DuelWindow::followCoachChoices()
@@ -669,6 +756,10 @@ void DuelWindow::refresh()
     secretField_->setEnabled(canStart);
     startButton_->setEnabled(canStart);
     inMindButton_->setEnabled(canStart);
+    const bool canCopy = !duel_.sharedResult().empty();
+    copyResultButton_->setEnabled(canCopy);
+    copiedLabel_->setVisible(canCopy && resultCopied_);
+    showKeeping();
     secretNoteLabel_->setText(secretRefusal_);
     secretNoteLabel_->setVisible(!secretRefusal_.isEmpty());
     showTitle();
@@ -738,7 +829,8 @@ void DuelWindow::showTurn()
     if (duel_.turn() == DuelSide::program && answersOpen())
         programGuess = tr("The program guesses %1. Answer with the buttons, or type the bulls and then the cows.")
                            .arg(codeShown(duel_.programGuess()));
-    const QString standing = (turn.isEmpty() ? QString() : turn + QLatin1Char('\n')) + counts + QLatin1Char(' ') + starter;
+    const QString standing
+        = (turn.isEmpty() ? QString() : turn + QLatin1Char('\n')) + counts + QLatin1Char(' ') + starter;
     programGuessLabel_->setText(programGuess);
     if (turnLabel_->text() == standing)
         return;
@@ -978,10 +1070,15 @@ DuelWindow* openDuel(QWidget* gameWindow, const ProgramDescription& program, Ran
     if (gameWindow == nullptr)
         window->actAsTheProgram();
     const auto store = std::make_shared<PlayerStatisticsStore>(PlayerStatisticsStore::forProgram(program).filePath());
+    const auto duels = std::make_shared<DuelStatisticsStore>(DuelStatisticsStore::forProgram(program).filePath());
     window->matchPlayersOf(store);
-    window->onShowStatistics([window, store, set = program.rules.codeSet, title = QString::fromUtf8(program.title)] {
-        showPlayerStatistics(window, set, title, *store);
-    });
+    window->recordDuelsIn(duels);
+    window->keepDuelsIn(std::make_unique<DuelStore>(DuelStore::forProgram(program)));
+    const auto puzzles = std::make_shared<PuzzleStatisticsStore>(PuzzleStatisticsStore::forProgram(program).filePath());
+    window->onShowStatistics(
+        [window, store, puzzles, duels, set = program.rules.codeSet, title = QString::fromUtf8(program.title)] {
+            showPlayerStatistics(window, set, title, *store, localClock().today(), puzzles.get(), duels.get());
+        });
     return window;
 }
 

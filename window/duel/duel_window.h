@@ -31,6 +31,8 @@ class QVBoxLayout;
 
 namespace quaddig {
 
+class DuelStatisticsStore;
+class DuelStore;
 class GameReviewPanel;
 class GuessBoardView;
 class Notice;
@@ -60,7 +62,12 @@ public:
     // The player's statistics of Guess my code, which the matched strength follows; read again
     // before every duel.
     void matchPlayersOf(std::shared_ptr<PlayerStatisticsStore> statistics);
-    // What "Statistics…" of the program's menu opens.
+    // From now on the duel in progress is kept in `store`, and the duel that an earlier run or
+    // another window kept comes back, the latest of them.
+    void keepDuelsIn(std::unique_ptr<DuelStore> store);
+    // From now on each duel whose result is settled goes on record in `results`.
+    void recordDuelsIn(std::shared_ptr<DuelStatisticsStore> results);
+    // What "Statistics…" opens, the button's and the program's menu's.
     void onShowStatistics(std::function<void()> show) { showStatistics_ = std::move(show); }
     // Alone, as --duel starts it, the window is the program's: its icon, and the program's menu of
     // How to play, About, Statistics and Quit, by a right-click, the Menu key or Shift+F10.
@@ -72,6 +79,12 @@ public:
     QLineEdit* secretField() const { return secretField_; }
     QPushButton* startButton() const { return startButton_; }
     QPushButton* inMindButton() const { return inMindButton_; }
+    // "Copy result": the result as symbols, once it is settled; "Copied" beside it once it copied.
+    QPushButton* copyResultButton() const { return copyResultButton_; }
+    QLabel* copiedLabel() const { return copiedLabel_; }
+    QPushButton* statisticsButton() const { return statisticsButton_; }
+    // Why the duel cannot be kept, or is not in the statistics, or the kept one cannot come back.
+    QLabel* keepingNoteLabel() const { return keepingNoteLabel_; }
     // Whose turn it is and the guesses of each side.
     QLabel* turnLabel() const { return turnLabel_; }
     // The result once the duel is over, with the program's code when the player did not find it.
@@ -129,6 +142,8 @@ private:
     void beforeStart();
     void revealSecret();
     void refuseSecret();
+    void copyResult();
+    void showKeeping();
     void answer(Response response);
     // The moment before the program's guess has passed.
     void programMomentPassed();
@@ -161,6 +176,12 @@ private:
     SettingsCoachPreferences preferences_;
     DuelSession duel_;
     std::shared_ptr<PlayerStatisticsStore> statistics_;
+    std::unique_ptr<DuelStore> keeper_;
+    std::shared_ptr<DuelStatisticsStore> results_;
+    // Why the duel kept from an earlier run could not come back, until the next duel.
+    QString keptDuelLost_;
+    // The result was copied, and nothing changed since.
+    bool resultCopied_ = false;
     std::function<void()> showStatistics_;
     QTimer programTimer_;
     // The program's guesses, counted when its moment last passed.
@@ -176,6 +197,10 @@ private:
     QLineEdit* secretField_ = nullptr;
     QPushButton* startButton_ = nullptr;
     QPushButton* inMindButton_ = nullptr;
+    QPushButton* copyResultButton_ = nullptr;
+    QLabel* copiedLabel_ = nullptr;
+    QPushButton* statisticsButton_ = nullptr;
+    QLabel* keepingNoteLabel_ = nullptr;
     QLabel* secretNoteLabel_ = nullptr;
     QLabel* turnLabel_ = nullptr;
     QLabel* resultLabel_ = nullptr;
@@ -211,8 +236,9 @@ private:
 // The duel's window of `parent`, if it has been opened.
 DuelWindow* duelWindowOf(QWidget* parent);
 
-// The duel's window of `program` beside `gameWindow`, or alone without one, the matched strength
-// following the player's statistics of Guess my code.
+// The duel's window of `program` beside `gameWindow`, or alone without one: the duel kept between
+// runs, each duel settled in the player's statistics, the matched strength following the
+// player's statistics of Guess my code.
 DuelWindow* openDuel(QWidget* gameWindow, const ProgramDescription& program, RandomSource& random);
 
 // "Duel…" from a window of the program: its duel's window brought to the front beside it, or

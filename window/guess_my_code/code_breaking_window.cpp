@@ -13,6 +13,7 @@
 #include "window/shared/window_scale.h"
 
 #include "codebreaking/iso_date.h"
+#include "saved_games/duel_statistics_store.h"
 #include "saved_games/player_statistics_store.h"
 #include "saved_games/puzzle_statistics_store.h"
 #include "session/program_description.h"
@@ -675,11 +676,12 @@ CodeBreakingWindow* openCodeBreaking(QWidget* gameWindow, const ProgramDescripti
     if (gameWindow == nullptr)
         window->actAsTheProgram(program);
     const auto store = std::make_shared<PlayerStatisticsStore>(PlayerStatisticsStore::forProgram(program).filePath());
+    const auto duels = std::make_shared<DuelStatisticsStore>(DuelStatisticsStore::forProgram(program).filePath());
     window->recordGamesIn(std::make_unique<StoredStatistics>(store));
     window->keepGamesIn(std::make_unique<CodeBreakingStore>(CodeBreakingStore::forProgram(program)));
     const auto puzzles = std::make_shared<PuzzleStatisticsStore>(PuzzleStatisticsStore::forProgram(program).filePath());
-    window->onShowStatistics([window, store, puzzles, set = program.rules.codeSet, title] {
-        showPlayerStatistics(window, set, title, *store, localClock().today(), puzzles.get());
+    window->onShowStatistics([window, store, puzzles, duels, set = program.rules.codeSet, title] {
+        showPlayerStatistics(window, set, title, *store, localClock().today(), puzzles.get(), duels.get());
     });
     return window;
 }

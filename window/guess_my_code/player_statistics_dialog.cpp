@@ -6,6 +6,7 @@
 #include "window/shared/texts_in_language.h"
 
 #include "codebreaking/iso_date.h"
+#include "saved_games/duel_statistics_store.h"
 #include "saved_games/player_statistics_store.h"
 #include "saved_games/puzzle_statistics_store.h"
 #include "strategy/statistics.h"
@@ -25,6 +26,8 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QHeaderView>
 #include <QVBoxLayout>
 
 #include <array>
@@ -64,8 +67,8 @@ class PlayerStatisticsDialog final : public QDialog {
 
 public:
     PlayerStatisticsDialog(QWidget* parent, CodeSet set, const QString& programTitle, PlayerStatisticsStore& store,
-                           std::chrono::year_month_day today, PuzzleStatisticsStore* puzzles)
-        : QDialog(parent), store_(store), puzzles_(puzzles), programTitle_(programTitle), today_(today),
+                           std::chrono::year_month_day today, PuzzleStatisticsStore* puzzles, DuelStatisticsStore* duels)
+        : QDialog(parent), store_(store), puzzles_(puzzles), duels_(duels), programTitle_(programTitle), today_(today),
           meanStrategyBars_(meanStrategyBars(set))
     {
         setObjectName(dialogName);
@@ -86,12 +89,15 @@ public:
         layout->addWidget(createPuzzles());
         // Takes the chart's room while there is none, so that the message stays at the top.
         layout->addStretch();
+        layout->addWidget(createDuels());
         layout->addWidget(createButtons());
-        store_.onChange(this, [this] { showRecord(); });
+        store_.onChange(this, [this] { showAll(); });
         if (puzzles_ != nullptr)
             puzzles_->onChange(this, [this] { showPuzzles(); });
+        if (duels_ != nullptr)
+            duels_->onChange(this, [this] { showAll(); });
         connect(this, &QDialog::finished, this, &QObject::deleteLater);
-        showRecord();
+        showAll();
         showPuzzles();
     }
 
@@ -135,6 +141,68 @@ private:
         form->addRow(tr("Days in a row:"), daysInARowLabel_);
         form->addRow(tr("The last thirty days:"), lastDaysLabel_);
         return todaysCodes_;
+    }
+
+    // The duels apart from the games of Guess my code: a row for each strength, the runs of wins below.
+    QWidget* createDuels()
+    {
+        duelsBox_ = new QGroupBox(tr("Duels"), this);
+        duelsBox_->setObjectName(QStringLiteral("duels"));
+        duelsBox_->setVisible(duels_ != nullptr);
+        duelsMessage_ = new QLabel(duelsBox_);
+        duelsMessage_->setObjectName(QStringLiteral("duelsMessage"));
+        duelsMessage_->setWordWrap(true);
+        duelsMessage_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        duelsTable_ = new QTableWidget(int(everyDuelStrength.size()), 4, duelsBox_);
+        duelsTable_->setObjectName(QStringLiteral("duelsTable"));
+        duelsTable_->setHorizontalHeaderLabels({tr("Won"), tr("Drawn"), tr("Lost"), tr("Wrong answer")});
+        QStringList strengths;
+        for (const char* strength : {"Beginner", "Strong", "Relentless", "Matched"})
+            strengths << QCoreApplication::translate("DuelWindow", strength);
+        duelsTable_->setVerticalHeaderLabels(strengths);
+        duelsTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        duelsTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        duelsTable_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+        duelsTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        duelsTable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        runsLabel_ = new QLabel(duelsBox_);
+        runsLabel_->setObjectName(QStringLiteral("runs"));
+        auto* column = new QVBoxLayout(duelsBox_);
+        column->addWidget(duelsMessage_);
+        column->addWidget(duelsTable_);
+        column->addWidget(runsLabel_);
+        return duelsBox_;
+    }
+
+    void showDuels()
+    {
+        if (duels_ == nullptr)
+            return;
+        const DuelStatisticsLoading loading = duels_->load();
+        const auto* statistics = std::get_if<DuelStatistics>(&loading);
+        const bool any = statistics != nullptr && statistics->duels() > 0;
+        duelsMessage_->setVisible(!any);
+        duelsTable_->setVisible(any);
+        runsLabel_->setVisible(any);
+        if (const auto* message = std::get_if<QString>(&loading))
+            duelsMessage_->setText(tr("%1\n\nNo duel is recorded while this file cannot be read. “Clear statistics” "
+                                      "keeps it aside as %2 and starts afresh.")
+                                       .arg(*message, QDir::toNativeSeparators(duels_->unreadablePath())));
+        else
+            duelsMessage_->setText(tr("No duels yet. A duel goes on record once its result is settled."));
+        if (!any)
+            return;
+        const QLocale locale;
+        for (DuelStrength strength : everyDuelStrength) {
+            const DuelTally& tally = statistics->at(strength);
+            int column = 0;
+            for (long count : {tally.won, tally.drawn, tally.lost, tally.wrongAnswer})
+                duelsTable_->setItem(int(strength), column++, new QTableWidgetItem(locale.toString(qlonglong(count))));
+        }
+        runsLabel_->setText(tr("Wins in a row: %1 now, %2 at most")
+                                .arg(locale.toString(qlonglong(statistics->currentRun())),
+                                     locale.toString(qlonglong(statistics->longestRun()))));
+        clearButton_->setEnabled(true);
     }
 
     void showTodaysCodes(const PlayerStatistics& statistics)
@@ -231,6 +299,12 @@ private:
         return width;
     }
 
+    void showAll()
+    {
+        showRecord();
+        showDuels();
+    }
+
     void showRecord()
     {
         loading_ = store_.load();
@@ -313,14 +387,18 @@ private:
                                   QMessageBox::No)
             != QMessageBox::Yes)
             return;
-        if (const std::optional<QString> problem = store_.clear())
+        std::optional<QString> problem = store_.clear();
+        if (duels_ != nullptr && !problem)
+            problem = duels_->clear();
+        if (problem)
             QMessageBox::warning(this, tr("Clear statistics"),
                                  tr("The statistics could not be cleared: %1").arg(*problem));
-        showRecord();
+        showAll();
     }
 
     PlayerStatisticsStore& store_;
     PuzzleStatisticsStore* puzzles_ = nullptr;
+    DuelStatisticsStore* duels_ = nullptr;
     QString programTitle_;
     std::chrono::year_month_day today_;
     GuessBars meanStrategyBars_;
@@ -335,16 +413,21 @@ private:
     QLabel* lastDaysLabel_ = nullptr;
     QGroupBox* puzzlesBox_ = nullptr;
     QLabel* puzzlesLabel_ = nullptr;
+    QGroupBox* duelsBox_ = nullptr;
+    QLabel* duelsMessage_ = nullptr;
+    QTableWidget* duelsTable_ = nullptr;
+    QLabel* runsLabel_ = nullptr;
 };
 
 } // namespace
 
 QDialog* showPlayerStatistics(QWidget* parent, CodeSet set, const QString& programTitle, PlayerStatisticsStore& store,
-                              std::chrono::year_month_day today, PuzzleStatisticsStore* puzzles)
+                              std::chrono::year_month_day today, PuzzleStatisticsStore* puzzles,
+                              DuelStatisticsStore* duels)
 {
     auto* dialog = existingDialog<QDialog>(parent, dialogName);
     if (dialog == nullptr) {
-        dialog = new PlayerStatisticsDialog(parent, set, programTitle, store, today, puzzles);
+        dialog = new PlayerStatisticsDialog(parent, set, programTitle, store, today, puzzles, duels);
         giveFocusBackOnClose(dialog, parent);
     }
     const QSize leastSize = playerStatisticsMinimumSize.expandedTo(dialog->minimumSizeHint());

@@ -14,6 +14,7 @@ class QWidget;
 
 namespace quaddig {
 
+class DuelStatisticsStore;
 class PlayerStatisticsStore;
 class PuzzleStatisticsStore;
 
@@ -26,15 +27,16 @@ class PuzzleStatisticsStore;
 // says so instead; a file that cannot be read it names. "Clear statistics" asks first. Beside them,
 // with `puzzles`, the puzzles finished: solved, tries, today's puzzles and the days in a row, by
 // kind and grade, and the last thirty days' puzzles; `puzzles` outlives the dialog's use as `store`
-// does.
+// does. With `duels`, the duels: wins, draws, losses and wrong answers at each strength, and the
+// runs of wins, which "Clear statistics" clears with the games.
 //
-// Not modal; it closes with Escape and is deleted once closed. It follows `store`: a game recorded
-// or the statistics cleared while it is open shows at once. `store` outlives the dialog's use, as
-// a store held by `parent` does. Asked again while it is open, it comes to the front. Returns the
+// Not modal; it closes with Escape and is deleted once closed. It follows `store` and `duels`: a
+// game or a duel recorded or the statistics cleared while it is open shows at once. The stores
+// outlive the dialog's use, as stores held by `parent` do. Asked again while it is open, it comes to the front. Returns the
 // dialog, a child of `parent` named "PlayerStatistics".
 QDialog* showPlayerStatistics(QWidget* parent, CodeSet set, const QString& programTitle, PlayerStatisticsStore& store,
                               std::chrono::year_month_day today = localClock().today(),
-                              PuzzleStatisticsStore* puzzles = nullptr);
+                              PuzzleStatisticsStore* puzzles = nullptr, DuelStatisticsStore* duels = nullptr);
 
 inline constexpr QSize playerStatisticsSize{720, 560};
 inline constexpr QSize playerStatisticsMinimumSize{360, 300};
