@@ -1,7 +1,7 @@
 // A duel as a person plays it: --duel, the desktop's action, opens the duel's window alone under a
 // window manager, and a whole duel is played from the keyboard with real key presses (XTest), the
 // program's guesses coming a moment after the player's; the window's title follows the rounds and
-// names the end, and a new duel starts from the same window.
+// names the end, and a new duel starts from the same window. A duel killed comes back.
 
 #include "tools/x_session/x_session.h"
 
@@ -102,6 +102,44 @@ TEST_P(DuelInARealWindow, AWholeDuelIsPlayedFromTheKeyboardAndANewOneStartsInThe
     client.pressKey(XK_Return);
     EXPECT_TRUE(waitForCaption(client, {titleAt("round 1")}, 10s)) << client.caption();
     EXPECT_TRUE(program.isRunning());
+    client.pressKey(XK_Escape);
+    const auto status = program.waitForExit(30s);
+    ASSERT_TRUE(status.has_value()) << "the program still runs";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+}
+
+// The duel in progress is kept after every move, the program's too: killed at once, the program
+// started again with --duel brings it back where it stood, and it plays on from there.
+TEST_P(DuelInARealWindow, ADuelKilledComesBackAtTheNextStart)
+{
+    std::vector<std::string> environment = display_.programEnvironment();
+    if (const char* options = std::getenv("ASAN_OPTIONS"))
+        environment.push_back(std::string("ASAN_OPTIONS=") + options);
+    const auto titleAt = [&](const std::string& state) { return "Duel, " + state + ": " + GetParam().name; };
+    const auto codes = codesOf(GetParam().codeSet);
+    // One client for both runs: the server resets once its last client is gone, and refuses
+    // connections meanwhile.
+    XClient client(display_.name());
+    {
+        ChildProcess program({GetParam().path, "--duel"}, environment);
+        const std::string title = std::string("Duel: ") + GetParam().name;
+        ASSERT_TRUE(client.waitForWindow(title, 60s)) << "no window captioned " << title;
+        ASSERT_TRUE(client.waitForFocusOn(title, 10s));
+        client.typeDigits(GetParam().secret);
+        client.pressKey(XK_Return);
+        ASSERT_TRUE(waitForCaption(client, {titleAt("round 1")}, 10s)) << client.caption();
+        client.typeDigits(codes[100].text().utf8());
+        client.pressKey(XK_Return);
+        ASSERT_TRUE(waitForCaption(client, {titleAt("round 2")}, 10s)) << client.caption();
+        program.killAtOnce();
+    }
+    ChildProcess program({GetParam().path, "--duel"}, environment);
+    ASSERT_TRUE(client.waitForWindow(titleAt("round 2"), 60s)) << "the duel did not come back at round 2";
+    ASSERT_TRUE(client.waitForFocusOn(titleAt("round 2"), 10s));
+    client.typeDigits(codes[200].text().utf8());
+    client.pressKey(XK_Return);
+    const std::vector<std::string> next{titleAt("round 3"), titleAt("you win"), titleAt("you lose"), titleAt("a draw")};
+    EXPECT_TRUE(waitForCaption(client, next, 10s)) << "the duel brought back does not play on: " << client.caption();
     client.pressKey(XK_Escape);
     const auto status = program.waitForExit(30s);
     ASSERT_TRUE(status.has_value()) << "the program still runs";
