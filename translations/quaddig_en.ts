@@ -195,7 +195,7 @@
 <context>
     <name>PlayerStatistics</name>
     <message numerus="yes">
-        <location filename="../window/guess_my_code/player_statistics_dialog.cpp" line="+260"/>
+        <location filename="../window/guess_my_code/player_statistics_dialog.cpp" line="+262"/>
         <source>%n try(ies)</source>
         <translation>
             <numerusform>%n try</numerusform>

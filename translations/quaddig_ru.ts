@@ -1780,7 +1780,7 @@
         <translation>Неверный ответ</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>%1
 
 No duel is recorded while this file cannot be read. “Clear statistics” keeps it aside as %2 and starts afresh.</source>
@@ -1799,7 +1799,7 @@ No duel is recorded while this file cannot be read. “Clear statistics” keeps
         <translation>Побед подряд: сейчас %1, самое большее %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>%1: %2</source>
         <comment>a day, then how its code was played</comment>
         <translation>%1: %2</translation>

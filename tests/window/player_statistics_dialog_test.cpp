@@ -8,6 +8,7 @@
 #include "support/file_contents.h"
 #include "codebreaking/plain_play.h"
 #include "saved_games/game_store.h"
+#include "saved_games/duel_statistics_store.h"
 #include "saved_games/player_statistics_store.h"
 #include "session/program_description.h"
 #include "strategy/strategies.h"
@@ -32,6 +33,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -597,6 +599,56 @@ TEST_F(PlayerStatisticsDialogTest, NamesAFileThatCannotBeReadAndClearingKeepsItA
                                   .arg(aside));
     EXPECT_EQ(readAllOf(store_.unreadablePath()), unreadable);
     EXPECT_EQ(seenIn(*dialog), (DialogSeen{noGamesYet, {}, false, false}));
+}
+
+// With the duels' store, the duels beside the games: a row for each strength and the runs of wins,
+// which follow the store while the dialog is open; a file that cannot be read is named; "Clear
+// statistics" clears them with the games.
+TEST_F(PlayerStatisticsDialogTest, ShowsTheDuelsByStrengthAndClearsThemWithTheGames)
+{
+    DuelStatisticsStore duels(folder_.filePath(QStringLiteral("duel-statistics.txt")));
+    const QByteArray unreadable = "quaddig-duel-statistics 1\nnowhere won 1\n";
+    ASSERT_TRUE(writeFile(duels.filePath(), unreadable));
+    QDialog* dialog = showPlayerStatistics(&parent_, CodeSet::distinctDigits, QStringLiteral("Quaddig"), store_,
+                                           localClock().today(), nullptr, &duels);
+    QApplication::processEvents();
+    auto* message = dialog->findChild<QLabel*>(QStringLiteral("duelsMessage"));
+    auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("duelsTable"));
+    auto* runs = dialog->findChild<QLabel*>(QStringLiteral("runs"));
+    ASSERT_TRUE(message != nullptr && table != nullptr && runs != nullptr);
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_TRUE(message->text().contains(nativePath(duels.unreadablePath()))) << message->text().toStdString();
+    EXPECT_FALSE(table->isVisible());
+    QuestionAnswered answered;
+    answerNextQuestion(QMessageBox::Yes, answered);
+    clickClear(dialog);
+    EXPECT_EQ(readAllOf(duels.unreadablePath()), unreadable);
+    EXPECT_EQ(message->text().toStdString(), "No duels yet. A duel goes on record once its result is settled.");
+
+    ASSERT_FALSE(duels.recordDuel(DuelStrength::relentless, DuelResult{DuelOutcome::playerWins, 5, 5, {}}));
+    ASSERT_FALSE(duels.recordDuel(DuelStrength::relentless, DuelResult{DuelOutcome::playerWins, 4, 5, {}}));
+    ASSERT_FALSE(duels.recordDuel(DuelStrength::beginner, DuelResult{DuelOutcome::draw, 6, 6, {}}));
+    EXPECT_FALSE(message->isVisible());
+    ASSERT_TRUE(table->isVisible());
+    const auto cells = [&](DuelStrength strength) {
+        QStringList row;
+        for (int column = 0; column < table->columnCount(); ++column)
+            row << table->item(int(strength), column)->text();
+        return row.join(u' ').toStdString();
+    };
+    EXPECT_EQ(cells(DuelStrength::relentless), "2 0 0 0");
+    EXPECT_EQ(cells(DuelStrength::beginner), "0 1 0 0");
+    EXPECT_EQ(cells(DuelStrength::matched), "0 0 0 0");
+    EXPECT_EQ(runs->text().toStdString(), "Wins in a row: 0 now, 2 at most");
+    EXPECT_TRUE(dialog->findChild<QPushButton*>(QStringLiteral("clearStatistics"))->isEnabled())
+        << "the duels can be cleared though no game of Guess my code is on record";
+
+    answerNextQuestion(QMessageBox::Yes, answered);
+    clickClear(dialog);
+    EXPECT_FALSE(QFileInfo::exists(duels.filePath()));
+    EXPECT_TRUE(message->isVisible());
+    dialog->close();
+    QApplication::processEvents();
 }
 
 } // namespace

@@ -184,6 +184,9 @@ private:
         duelsMessage_->setVisible(!any);
         duelsTable_->setVisible(any);
         runsLabel_->setVisible(any);
+        // A file that cannot be read can be cleared, and is then kept aside.
+        if (any || std::holds_alternative<QString>(loading))
+            clearButton_->setEnabled(true);
         if (const auto* message = std::get_if<QString>(&loading))
             duelsMessage_->setText(tr("%1\n\nNo duel is recorded while this file cannot be read. “Clear statistics” "
                                       "keeps it aside as %2 and starts afresh.")
@@ -202,7 +205,6 @@ private:
         runsLabel_->setText(tr("Wins in a row: %1 now, %2 at most")
                                 .arg(locale.toString(qlonglong(statistics->currentRun())),
                                      locale.toString(qlonglong(statistics->longestRun()))));
-        clearButton_->setEnabled(true);
     }
 
     void showTodaysCodes(const PlayerStatistics& statistics)
