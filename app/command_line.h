@@ -11,10 +11,10 @@
 
 namespace quaddig {
 
-// Each program takes --help, --version, --strategy, --resume, --guess, --puzzle, --duel and the name of a saved game on its
-// command line, and nothing else besides the options that Qt itself takes. Both functions return
-// the exit status when the command line ends
-// the program before its window opens: 0 after the help or the version, 2 after an error.
+// Each program takes --help, --version, --strategy, --resume, --guess, --puzzle, --duel and the
+// name of a saved game on its command line, and nothing else besides the options that Qt itself
+// takes. Both functions return the exit status when the command line ends the program before its
+// window opens: 0 after the help or the version, 2 after an error.
 
 // Answers a command line that asks for the help or the version, or that holds an option or an
 // argument that neither the program nor Qt takes, before any application object exists, so that

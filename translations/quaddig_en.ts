@@ -168,7 +168,7 @@
 <context>
     <name>MainWindow</name>
     <message numerus="yes">
-        <location filename="../window/game/main_window.cpp" line="+403"/>
+        <location filename="../window/game/main_window.cpp" line="+404"/>
         <source>%1 of %2: %n answer(s)</source>
         <translation>
             <numerusform>%1 of %2: %n answer</numerusform>

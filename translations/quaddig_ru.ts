@@ -1511,12 +1511,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+292"/>
+        <location line="+293"/>
         <source>Paste game</source>
         <translation>Вставить партию</translation>
     </message>
     <message>
-        <location line="-290"/>
+        <location line="-291"/>
         <source>Save game…</source>
         <translation>Сохранить партию…</translation>
     </message>
@@ -1527,12 +1527,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+337"/>
+        <location line="+338"/>
         <source>Resume last game</source>
         <translation>Продолжить последнюю партию</translation>
     </message>
     <message>
-        <location line="-336"/>
+        <location line="-337"/>
         <source>Analysis…</source>
         <translation>Разбор…</translation>
     </message>
@@ -1563,7 +1563,7 @@
     </message>
     <message>
         <location filename="../window/duel/duel_window.cpp" line="+321"/>
-        <location filename="../window/game/main_window.cpp" line="+76"/>
+        <location filename="../window/game/main_window.cpp" line="+77"/>
         <source>%1 Type the cows.</source>
         <translation>%1 Наберите число коров.</translation>
     </message>

@@ -200,7 +200,8 @@ void MainWindow::createCommands()
                                     [this] { showCodeBreaking(this, program_, random_); });
     puzzlesAction_ = addCommand(tr("Puzzles…"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
                                 [this] { showPuzzles(this, program_, random_); });
-    duelAction_ = addCommand(tr("Duel…"), {QKeySequence(Qt::CTRL | Qt::Key_D)}, [this] { showDuel(this, program_, random_); });
+    duelAction_ = addCommand(tr("Duel…"), {QKeySequence(Qt::CTRL | Qt::Key_D)},
+                             [this] { showDuel(this, program_, random_); });
 }
 
 // Escape ends the program while the focus is on the window itself, on "Б= 0  К= 0",
