@@ -302,8 +302,8 @@ TEST_P(RussianSession, DuelIsRussian)
     duel->secretField()->setText(QStringLiteral("1234"));
     QTest::keyClick(duel->secretField(), Qt::Key_Return);
     EXPECT_EQ(duel->windowTitle(), QStringLiteral("Дуэль, раунд 1: %1").arg(title));
-    EXPECT_EQ(duel->turnLabel()->text(),
-              QStringLiteral("Ваш ход: угадайте код программы.\nУ вас 0 догадок. У программы 0 догадок. Первый ход был ваш."));
+    EXPECT_EQ(duel->turnLabel()->text().toStdString(),
+              "Ваш ход: угадайте код программы.\nУ вас 0 догадок. У программы 0 догадок. Первый ход был ваш.");
     const Code programCode = duel->duel().playerSide().record().code;
     for (Code miss : codesOf(GetParam()->rules.codeSet)) {
         if (!duel->duel().turn())
