@@ -39,6 +39,15 @@ const DuelCase duelCases[] = {
     {"Quaddig2", KODFELD2_PATH, CodeSet::anyDigits, "1123"},
 };
 
+// The captions of the windows that show, for a message.
+std::string windowsShown(const XClient& client)
+{
+    std::string shown;
+    for (const std::string& caption : client.stackingOrder())
+        shown += " \"" + caption + '"';
+    return shown.empty() ? " none" : shown;
+}
+
 // Waits until the driven window's title is one of `captions`; which one, or nothing on timeout.
 std::optional<std::string> waitForCaption(XClient& client, const std::vector<std::string>& captions,
                                           std::chrono::milliseconds timeout)
@@ -71,7 +80,9 @@ TEST_P(DuelInARealWindow, AWholeDuelIsPlayedFromTheKeyboardAndANewOneStartsInThe
     const std::string title = std::string("Duel: ") + GetParam().name;
     // How the duel stands comes first in the title, the program's name last.
     const auto titleAt = [&](const std::string& state) { return "Duel, " + state + ": " + GetParam().name; };
-    ASSERT_TRUE(client.waitForWindow(title, 60s)) << "no window captioned " << title;
+    ASSERT_TRUE(client.waitForWindow(title, 60s))
+        << "no window captioned " << title << "; the windows:" << windowsShown(client)
+        << (program.isRunning() ? "; the program runs" : "; the program ended");
     ASSERT_TRUE(client.waitForFocusOn(title, 10s));
     EXPECT_FALSE(client.waitForOtherWindow(GetParam().name, 1s)) << "the game's window opened too";
 
@@ -123,7 +134,8 @@ TEST_P(DuelInARealWindow, ADuelKilledComesBackAtTheNextStart)
     {
         ChildProcess program({GetParam().path, "--duel"}, environment);
         const std::string title = std::string("Duel: ") + GetParam().name;
-        ASSERT_TRUE(client.waitForWindow(title, 60s)) << "no window captioned " << title;
+        ASSERT_TRUE(client.waitForWindow(title, 60s))
+            << "no window captioned " << title << "; the windows:" << windowsShown(client);
         ASSERT_TRUE(client.waitForFocusOn(title, 10s));
         client.typeDigits(GetParam().secret);
         client.pressKey(XK_Return);
@@ -134,7 +146,8 @@ TEST_P(DuelInARealWindow, ADuelKilledComesBackAtTheNextStart)
         program.killAtOnce();
     }
     ChildProcess program({GetParam().path, "--duel"}, environment);
-    ASSERT_TRUE(client.waitForWindow(titleAt("round 2"), 60s)) << "the duel did not come back at round 2";
+    ASSERT_TRUE(client.waitForWindow(titleAt("round 2"), 60s))
+        << "the duel did not come back at round 2; the windows:" << windowsShown(client);
     ASSERT_TRUE(client.waitForFocusOn(titleAt("round 2"), 10s));
     client.typeDigits(codes[200].text().utf8());
     client.pressKey(XK_Return);

@@ -166,6 +166,9 @@ DuelWindow::DuelWindow(QWidget* gameWindow, const ProgramDescription& program, R
         giveFocusBackOnClose(this, gameWindow);
         openBeside(this, gameWindow, openingSize.expandedTo(minimumSizeHint()), minimumSizeHint());
     } else {
+        // A window of its own from the first show: changed once shown, it would be unmapped and
+        // mapped again, which a window manager under load can take for a window withdrawn.
+        setWindowFlags(Qt::Window);
         connect(this, &QDialog::finished, this, &QObject::deleteLater);
         resize(openingSize.expandedTo(minimumSizeHint()));
         show();
@@ -679,7 +682,6 @@ bool DuelWindow::typeAnswer(const QKeyEvent& key)
 void DuelWindow::actAsTheProgram()
 {
     const QString title = QString::fromUtf8(program_.title);
-    setWindowFlags(Qt::Window);
     setWindowIcon(programIcon(program_.iconColour));
     // The game's own words for the game's own commands.
     const auto add = [this](const char* text, const QList<QKeySequence>& keys, auto command) {
