@@ -59,7 +59,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../window/duel/duel_window.cpp" line="+946"/>
+        <location filename="../window/duel/duel_window.cpp" line="+948"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+580"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>

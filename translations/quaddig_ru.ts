@@ -376,7 +376,7 @@
         <translation>Угадайте мой код: %1</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="+352"/>
+        <location filename="../window/duel/duel_window.cpp" line="+355"/>
         <location line="+29"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="-344"/>
         <source>No.</source>
@@ -613,7 +613,7 @@
         <translation>Статистика…</translation>
     </message>
     <message numerus="yes">
-        <location line="+667"/>
+        <location line="+666"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+242"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
@@ -933,7 +933,7 @@
 <context>
     <name>DuelWindow</name>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-673"/>
+        <location filename="../window/duel/duel_window.cpp" line="-672"/>
         <source>&amp;Strength:</source>
         <translation>&amp;Сила:</translation>
     </message>
@@ -1074,7 +1074,7 @@
         <translation>Загаданный код — это код %1: %2.</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+229"/>
         <source>round %1</source>
         <translation>раунд %1</translation>
     </message>
@@ -1452,7 +1452,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-661"/>
+        <location filename="../window/duel/duel_window.cpp" line="-660"/>
         <location filename="../window/game/main_window.cpp" line="+94"/>
         <source>No code fits: %1</source>
         <translation>Ни один код не подходит: %1</translation>
@@ -1607,7 +1607,7 @@
         <translation>Изменить ответ</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="+384"/>
+        <location filename="../window/duel/duel_window.cpp" line="+383"/>
         <location filename="../window/game/main_window.cpp" line="+13"/>
         <source>Answer %1: %2, %3</source>
         <translation>Ответ %1: %2, %3</translation>
@@ -2425,7 +2425,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
 <context>
     <name>QCoreApplication::QCoreApplication</name>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-687"/>
+        <location filename="../window/duel/duel_window.cpp" line="-686"/>
         <source>Answer</source>
         <comment>the answer to the program&apos;s guess</comment>
         <translation>Ответ</translation>
