@@ -146,6 +146,9 @@ CodeBreakingWindow::CodeBreakingWindow(QWidget* gameWindow, CodeSet set, const Q
         const QSize tallSize = leastSize + QSize(0, 8 * fontMetrics().lineSpacing());
         openBesideTheControls(this, gameWindow, tall ? tallSize : openingSize.expandedTo(leastSize), leastSize);
     } else {
+        // A window of its own from the first show: changed once shown, it would be unmapped and
+        // mapped again, which a window manager under load can take for a window withdrawn.
+        setWindowFlags(Qt::Window);
         resize(openingSize.expandedTo(minimumOpeningSize.expandedTo(minimumSizeHint())));
         show();
     }
@@ -365,7 +368,6 @@ bool CodeBreakingWindow::eventFilter(QObject* watched, QEvent* event)
 void CodeBreakingWindow::actAsTheProgram(const ProgramDescription& program)
 {
     const QString title = QString::fromUtf8(program.title);
-    setWindowFlags(Qt::Window);
     setWindowIcon(programIcon(program.iconColour));
     // The game's own words for the game's own commands.
     const auto add = [this](const char* text, const QList<QKeySequence>& keys, auto command) {

@@ -142,6 +142,9 @@ PuzzleWindow::PuzzleWindow(QWidget* opener, const ProgramDescription& program, R
         giveFocusBackOnClose(this, opener);
         openBeside(this, opener, openingSize.expandedTo(minimumSizeHint()), minimumOpeningSize);
     } else {
+        // A window of its own from the first show: changed once shown, it would be unmapped and
+        // mapped again, which a window manager under load can take for a window withdrawn.
+        setWindowFlags(Qt::Window);
         connect(this, &QDialog::finished, this, &QObject::deleteLater);
         resize(openingSize.expandedTo(minimumOpeningSize.expandedTo(minimumSizeHint())));
         show();
@@ -375,7 +378,6 @@ void PuzzleWindow::keepPuzzlesIn(std::unique_ptr<PuzzleKeeper> keeper,
 void PuzzleWindow::actAsTheProgram(const ProgramDescription& program)
 {
     const QString title = QString::fromUtf8(program.title);
-    setWindowFlags(Qt::Window);
     setWindowIcon(programIcon(program.iconColour));
     // The game's own words for the game's own commands.
     const auto add = [this](const char* caption, const QList<QKeySequence>& keys, auto command) {
