@@ -3,7 +3,8 @@
 # kept in SUITES_FILE until the binary is newer.
 #
 # Set before including: EXECUTABLE, SUITES_FILE, WORKING_DIRECTORY, ENVIRONMENT,
-# ENVIRONMENT_MODIFICATION.
+# ENVIRONMENT_MODIFICATION. Sets suite_tests, the names of the tests added.
+set(suite_tests "")
 if(NOT EXISTS "${EXECUTABLE}")
     get_filename_component(target "${EXECUTABLE}" NAME)
     add_test("${target}_NOT_BUILT" "${target}_NOT_BUILT")
@@ -34,6 +35,7 @@ include("${SUITES_FILE}")
 foreach(suite IN LISTS suites)
     # The name says that the test is the whole suite, and is the filter that runs it alone.
     add_test("${suite}.*" "${EXECUTABLE}" "--gtest_filter=${suite}.*")
+    list(APPEND suite_tests "${suite}.*")
     set_tests_properties("${suite}.*" PROPERTIES WORKING_DIRECTORY "${WORKING_DIRECTORY}"
         ENVIRONMENT "${ENVIRONMENT}" ENVIRONMENT_MODIFICATION "${ENVIRONMENT_MODIFICATION}")
 endforeach()
