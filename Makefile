@@ -45,7 +45,7 @@ DEBUG_INFO := -DCMAKE_CXX_FLAGS_RELWITHDEBINFO='-O2 -g1 -DNDEBUG'
 # that do their heavy work in their own code (OPTIMIZED), keep -O2.
 TEST_OPTIONS := -DQUADDIG_TEST_COMPILE_OPTIONS=-O1
 
-.PHONY: run test build setup-tests sanitizer-build fuzz-build fuzz setup bench puzzle-bench duel-bench strategy optimal soak leaks package screenshots translations clean
+.PHONY: run test build setup-tests normal-tests sanitizer-tests sanitizer-build fuzz-build fuzz setup bench puzzle-bench duel-bench strategy optimal soak leaks package screenshots translations clean
 
 setup:
 ifneq ($(SETUP),no)
@@ -74,8 +74,9 @@ run: setup $(BUILD_DIR)/CMakeCache.txt
 $(SANITIZER_DIR)/CMakeCache.txt: | setup
 	cmake --preset asan $(GENERATOR)
 
+# PRIORITY goes before the commands that build: make test builds beside tests at the lowest priority.
 sanitizer-build: setup $(SANITIZER_DIR)/CMakeCache.txt
-	cmake --build --preset asan -j $(JOBS)
+	$(PRIORITY) cmake --build --preset asan -j $(JOBS)
 
 # The fuzz target is built by clang, apart from the main build: core and record, and the game and
 # its log that a pasted log plays again in.
@@ -83,15 +84,25 @@ $(FUZZ_DIR)/CMakeCache.txt: | setup
 	cmake -S fuzz -B $(FUZZ_DIR) $(GENERATOR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 fuzz-build: setup $(FUZZ_DIR)/CMakeCache.txt
-	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	$(PRIORITY) cmake --build $(FUZZ_DIR) -j $(JOBS)
+
+# Each build's tests run while the next build compiles beside them at the lowest priority (nice):
+# it takes the processor time that the tests leave idle as they wait for windows, servers and
+# timers, and hardly slows them. Each one's output comes whole when it ends.
+BESIDE_TESTS = $(MAKE) --no-print-directory -j 2 --output-sync=target PRIORITY='nice -n 19'
+test: setup-tests build
+	@$(BESIDE_TESTS) normal-tests sanitizer-build
+	@$(BESIDE_TESTS) sanitizer-tests fuzz-build
+	cd $(FUZZ_DIR) && ctest --output-on-failure
+
+normal-tests:
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The sanitizer run leaves out the proof tool's long searches (its preset's filter): they take six
 # minutes under the sanitizers and run in the normal build; the exact search they drive keeps its own
 # tests in both.
-test: setup-tests build sanitizer-build fuzz-build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+sanitizer-tests:
 	ctest --preset asan -j $(JOBS)
-	cd $(FUZZ_DIR) && ctest --output-on-failure
 
 # New inputs go to build-fuzz/corpus; the seeds in tests/record/corpus stay as they are.
 fuzz: fuzz-build
