@@ -683,47 +683,25 @@ void DuelWindow::actAsTheProgram()
 {
     const QString title = QString::fromUtf8(program_.title);
     setWindowIcon(programIcon(program_.iconColour));
-    // The game's own words for the game's own commands.
-    const auto add = [this](const char* text, const QList<QKeySequence>& keys, auto command) {
-        auto* action = new QAction(QCoreApplication::translate("MainWindow", text), this);
-        action->setShortcuts(keys);
-        connect(action, &QAction::triggered, this, command);
-        addAction(action);
-        return action;
-    };
     QAction* howToPlay
-        = add("How to play…", QKeySequence::keyBindings(QKeySequence::HelpContents), [this] { showHowToPlay(this); });
-    QAction* about = add("About %1…", {}, [this, title] { showAbout(this, title); });
+        = programMenu_.add("How to play…", QKeySequence::keyBindings(QKeySequence::HelpContents),
+                           [this] { showHowToPlay(this); });
+    QAction* about = programMenu_.add("About %1…", {}, [this, title] { showAbout(this, title); });
     about->setText(about->text().arg(title));
-    QAction* statistics = add("Statistics…", {}, [this] {
+    QAction* statistics = programMenu_.add("Statistics…", {}, [this] {
         if (showStatistics_)
             showStatistics_();
     });
-    quitAction_ = add("Quit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
-    programMenu_ = {howToPlay, about, statistics, quitAction_};
-    menuAction_ = add("Menu", {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}, [this] {
-        QWidget* focused = focusWidget() != nullptr ? focusWidget() : this;
-        openProgramMenu(focused->mapToGlobal(focused->rect().center()));
-    });
+    quitAction_ = programMenu_.add("Quit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
+    menuAction_ = programMenu_.addMenuKey();
     show();
 }
 
 void DuelWindow::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (programMenu_.isEmpty())
+    if (programMenu_.empty())
         return QDialog::contextMenuEvent(event);
-    openProgramMenu(event->globalPos());
-}
-
-void DuelWindow::openProgramMenu(QPoint globalPoint)
-{
-    if (programMenu_.isEmpty())
-        return;
-    QMenu menu(this);
-    menu.addActions(programMenu_.mid(0, 3));
-    menu.addSeparator();
-    menu.addAction(programMenu_.last());
-    menu.exec(globalPoint);
+    programMenu_.open(event->globalPos());
 }
 
 void DuelWindow::showEvent(QShowEvent* event)

@@ -2,6 +2,7 @@
 
 #include "window/guess_my_code/code_breaking_platform.h"
 #include "window/shared/image_canvas.h"
+#include "window/shared/program_menu.h"
 
 #include "duel/duel_session.h"
 #include "session/answer_keys.h"
@@ -150,7 +151,6 @@ private:
     // An answer typed as its two digits with the focus anywhere but a field; whether the key was
     // one of them.
     bool typeAnswer(const QKeyEvent& key);
-    void openProgramMenu(QPoint globalPoint);
     // The program's guess is out: its moment has passed since the player's guess.
     bool programGuessOut() const;
     bool answersOpen() const;
@@ -228,7 +228,7 @@ private:
     GameReviewPanel* playerReview_ = nullptr;
     GameReviewPanel* programReview_ = nullptr;
     Notice* contradictionNotice_ = nullptr;
-    QList<QAction*> programMenu_;
+    ProgramMenu programMenu_{*this};
     QAction* quitAction_ = nullptr;
     QAction* menuAction_ = nullptr;
 };

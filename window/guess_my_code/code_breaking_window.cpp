@@ -31,7 +31,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMenu>
 #include <QContextMenuEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -369,51 +368,28 @@ void CodeBreakingWindow::actAsTheProgram(const ProgramDescription& program)
 {
     const QString title = QString::fromUtf8(program.title);
     setWindowIcon(programIcon(program.iconColour));
-    // The game's own words for the game's own commands.
-    const auto add = [this](const char* text, const QList<QKeySequence>& keys, auto command) {
-        auto* action = new QAction(QCoreApplication::translate("MainWindow", text), this);
-        action->setShortcuts(keys);
-        connect(action, &QAction::triggered, this, command);
-        addAction(action);
-        return action;
-    };
-    howToPlayAction_ = add("How to play…", QKeySequence::keyBindings(QKeySequence::HelpContents),
-                           [this] { showHowToPlay(this); });
-    QAction* about = add("About %1…", {}, [this, title] { showAbout(this, title); });
+    howToPlayAction_ = programMenu_.add("How to play…", QKeySequence::keyBindings(QKeySequence::HelpContents),
+                                        [this] { showHowToPlay(this); });
+    QAction* about = programMenu_.add("About %1…", {}, [this, title] { showAbout(this, title); });
     about->setText(about->text().arg(title));
-    QAction* statistics = add("Statistics…", {}, [this] {
+    QAction* statistics = programMenu_.add("Statistics…", {}, [this] {
         if (showStatistics_)
             showStatistics_();
     });
-    QAction* puzzles = add("Puzzles…", {QKeySequence(Qt::CTRL | Qt::Key_P)},
-                           [this, &program] { showPuzzles(this, program, random_); });
-    duelAction_ = add("Duel…", {QKeySequence(Qt::CTRL | Qt::Key_D)},
-                      [this, &program] { showDuel(this, program, random_); });
-    quitAction_ = add("Quit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
-    programMenu_ = {howToPlayAction_, about, statistics, puzzles, duelAction_, quitAction_};
-    menuAction_ = add("Menu", {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}, [this] {
-        QWidget* focused = focusWidget() != nullptr ? focusWidget() : this;
-        openProgramMenu(focused->mapToGlobal(focused->rect().center()));
-    });
+    QAction* puzzles = programMenu_.add("Puzzles…", {QKeySequence(Qt::CTRL | Qt::Key_P)},
+                                        [this, &program] { showPuzzles(this, program, random_); });
+    duelAction_ = programMenu_.add("Duel…", {QKeySequence(Qt::CTRL | Qt::Key_D)},
+                                   [this, &program] { showDuel(this, program, random_); });
+    quitAction_ = programMenu_.add("Quit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
+    menuAction_ = programMenu_.addMenuKey();
     show();
 }
 
 void CodeBreakingWindow::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (programMenu_.isEmpty())
+    if (programMenu_.empty())
         return QDialog::contextMenuEvent(event);
-    openProgramMenu(event->globalPos());
-}
-
-void CodeBreakingWindow::openProgramMenu(QPoint globalPoint)
-{
-    if (programMenu_.isEmpty())
-        return;
-    QMenu menu(this);
-    menu.addActions(programMenu_.mid(0, programMenu_.size() - 1));
-    menu.addSeparator();
-    menu.addAction(programMenu_.last());
-    menu.exec(globalPoint);
+    programMenu_.open(event->globalPos());
 }
 
 void CodeBreakingWindow::recordGamesIn(std::unique_ptr<CodeBreakingStatistics> statistics)

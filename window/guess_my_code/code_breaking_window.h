@@ -7,8 +7,10 @@
 
 #include "codebreaking/code_breaking_session.h"
 #include "saved_games/code_breaking_store.h"
+#include "window/shared/program_menu.h"
 
 #include <QCoreApplication>
+
 #include <QDialog>
 #include <QList>
 #include <QSize>
@@ -122,7 +124,6 @@ private:
     QWidget* createDigitNotes();
     QWidget* createButtons();
     void copyResult();
-    void openProgramMenu(QPoint globalPoint);
     // "Show the code", "New code" and "Today's code": each asks first when it would give up a
     // game in which the player guessed.
     void showTheCode();
@@ -178,7 +179,7 @@ private:
     QGridLayout* coachGrid_ = nullptr;
     // The guesses that the list shows.
     std::vector<ScoredGuess> listedGuesses_;
-    QList<QAction*> programMenu_;
+    ProgramMenu programMenu_{*this};
     QAction* howToPlayAction_ = nullptr;
     QAction* quitAction_ = nullptr;
     QAction* menuAction_ = nullptr;

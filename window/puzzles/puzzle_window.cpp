@@ -26,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -379,43 +378,20 @@ void PuzzleWindow::actAsTheProgram(const ProgramDescription& program)
 {
     const QString title = QString::fromUtf8(program.title);
     setWindowIcon(programIcon(program.iconColour));
-    // The game's own words for the game's own commands.
-    const auto add = [this](const char* caption, const QList<QKeySequence>& keys, auto command) {
-        auto* action = new QAction(QCoreApplication::translate("MainWindow", caption), this);
-        action->setShortcuts(keys);
-        connect(action, &QAction::triggered, this, command);
-        addAction(action);
-        return action;
-    };
-    QAction* howToPlay = add("How to play…", QKeySequence::keyBindings(QKeySequence::HelpContents),
-                             [this] { showHowToPlay(this); });
-    QAction* about = add("About %1…", {}, [this, title] { showAbout(this, title); });
+    QAction* howToPlay = programMenu_.add("How to play…", QKeySequence::keyBindings(QKeySequence::HelpContents),
+                                         [this] { showHowToPlay(this); });
+    QAction* about = programMenu_.add("About %1…", {}, [this, title] { showAbout(this, title); });
     about->setText(about->text().arg(title));
-    quitAction_ = add("Quit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
-    programMenu_ = {howToPlay, about, quitAction_};
-    add("Menu", {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}, [this] {
-        QWidget* focused = focusWidget() != nullptr ? focusWidget() : this;
-        openProgramMenu(focused->mapToGlobal(focused->rect().center()));
-    });
+    quitAction_ = programMenu_.add("Quit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
+    programMenu_.addMenuKey();
     show();
 }
 
 void PuzzleWindow::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (programMenu_.isEmpty())
+    if (programMenu_.empty())
         return QDialog::contextMenuEvent(event);
-    openProgramMenu(event->globalPos());
-}
-
-void PuzzleWindow::openProgramMenu(QPoint globalPoint)
-{
-    if (programMenu_.isEmpty())
-        return;
-    QMenu menu(this);
-    menu.addActions(programMenu_.mid(0, 2));
-    menu.addSeparator();
-    menu.addAction(programMenu_.last());
-    menu.exec(globalPoint);
+    programMenu_.open(event->globalPos());
 }
 
 void PuzzleWindow::refresh()

@@ -2,11 +2,13 @@
 
 #include "window/guess_my_code/code_breaking_platform.h"
 #include "window/guess_my_code/guess_board_view.h"
+#include "window/shared/program_menu.h"
 
 #include "puzzles/puzzle_session.h"
 #include "session/answer_keys.h"
 
 #include <QCoreApplication>
+
 #include <QDialog>
 #include <QFutureWatcher>
 #include <QList>
@@ -111,7 +113,6 @@ private:
     void answerTyped();
     void answerLine(Response response);
     void copyResult();
-    void openProgramMenu(QPoint globalPoint);
     // Shows the session as it stands after a command, and hands out the making it asks for.
     void refresh();
     void showClues();
@@ -153,7 +154,7 @@ private:
     std::vector<std::string> listedClues_;
     std::tuple<std::string, int, bool, bool> shownProof_;
     std::string shownVerdict_;
-    QList<QAction*> programMenu_;
+    ProgramMenu programMenu_{*this};
     QAction* quitAction_ = nullptr;
 };
 
