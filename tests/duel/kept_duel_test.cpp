@@ -226,8 +226,9 @@ TEST_P(ScriptedDuel, EveryStageOfTwoDuelsReadsBackAndComesBackAsItWas)
     }
     EXPECT_EQ(table->duel.starter(), DuelSide::program);
     EXPECT_NE(stagesSeen.back(), DuelOutcome::playing);
-    if (script().inMind)
+    if (script().inMind) {
         EXPECT_NE(std::ranges::find(stagesSeen, DuelOutcome::awaitingSecret), stagesSeen.end());
+    }
     EXPECT_EQ(noCodeSeen, script().answers == Script::Answers::noCodeThenMended);
 }
 

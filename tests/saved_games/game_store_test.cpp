@@ -274,8 +274,9 @@ TEST_F(GameStoreTest, TemporaryFilesThatKilledWritesLeftAreRemovedOnceAMinuteOld
     };
     for (const File& file : files) {
         ASSERT_TRUE(writeFile(pathOf(QString::fromLatin1(file.name)), "x"));
-        if (file.old)
+        if (file.old) {
             ASSERT_TRUE(testing::setModified(pathOf(QString::fromLatin1(file.name)), old));
+        }
     }
     EXPECT_EQ(removeLeftoverTemporaryFiles(folder_.path()), 3);
     for (const File& file : files)

@@ -204,9 +204,10 @@ TEST_P(CodeBreakingOnALaptop, EveryControlIsWholeApartAndClearOfTheGamesControls
                           << " for " << control->sizeHint().width() << " x " << control->sizeHint().height()
                           << " in a window of " << window->width() << " x " << window->height();
         for (QWidget* other : controls)
-            if (other < control && !control->isAncestorOf(other) && !other->isAncestorOf(control))
+            if (other < control && !control->isAncestorOf(other) && !other->isAncestorOf(control)) {
                 EXPECT_FALSE(onScreen(*control).intersects(onScreen(*other)))
                     << named(*control) << " overlaps " << named(*other);
+            }
     }
 
     QTreeWidget* list = window->guessList();

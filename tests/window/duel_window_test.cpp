@@ -256,10 +256,12 @@ TEST_P(DuelWindowTest, EachStrengthPlaysAWholeDuelAgainstATypedSecret)
         play(breaksAt(40));
         const DuelResult result = window->duel().result();
         ASSERT_EQ(result.outcome, DuelOutcome::programWins);
-        if (each.play == DuelPlay::strong)
+        if (each.play == DuelPlay::strong) {
             EXPECT_EQ(result.programGuesses, treeGuessesAgainst(*GetParam(), StrategyKind::mean, secret));
-        if (each.play == DuelPlay::relentless)
+        }
+        if (each.play == DuelPlay::relentless) {
             EXPECT_EQ(result.programGuesses, treeGuessesAgainst(*GetParam(), StrategyKind::minimax, secret));
+        }
         EXPECT_EQ(
             said(window->resultLabel()->text()),
             said(QStringLiteral("You lose: the program broke your code in %1 guesses.\nThe program's code was %2.")
