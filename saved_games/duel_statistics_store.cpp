@@ -90,20 +90,8 @@ std::optional<QString> DuelStatisticsStore::recordUnderTheLock(DuelStrength stre
 
 std::optional<QString> DuelStatisticsStore::clear()
 {
-    const QFileInfo info(filePath_);
-    if (!info.exists() && !info.isSymLink())
-        return std::nullopt;
-    QLockFile lock(lockPath());
-    if (!lock.tryLock(statisticsLockWaitMs))
-        return cannotLock(lockPath(), lock.error());
-    std::optional<QString> problem;
-    if (std::holds_alternative<QString>(load()))
-        problem = moveAside(filePath_, unreadablePath());
-    else if (!QFile::remove(filePath_))
-        problem = QStringLiteral("cannot remove %1").arg(pathInMessage(filePath_));
-    if (!problem)
-        listeners_.tell();
-    return problem;
+    return clearStatisticsFile(
+        filePath_, lockPath(), unreadablePath(), [this] { return !std::holds_alternative<QString>(load()); }, listeners_);
 }
 
 } // namespace quaddig

@@ -99,20 +99,8 @@ bool PuzzleStatisticsStore::todaysPuzzleRecorded(std::chrono::year_month_day day
 
 std::optional<QString> PuzzleStatisticsStore::clear()
 {
-    const QFileInfo info(filePath_);
-    if (!info.exists() && !info.isSymLink())
-        return std::nullopt;
-    QLockFile lock(lockPath());
-    if (!lock.tryLock(statisticsLockWaitMs))
-        return cannotLock(lockPath(), lock.error());
-    std::optional<QString> problem;
-    if (std::holds_alternative<QString>(load()))
-        problem = moveAside(filePath_, unreadablePath());
-    else if (!QFile::remove(filePath_))
-        problem = QStringLiteral("cannot remove %1").arg(pathInMessage(filePath_));
-    if (!problem)
-        listeners_.tell();
-    return problem;
+    return clearStatisticsFile(
+        filePath_, lockPath(), unreadablePath(), [this] { return !std::holds_alternative<QString>(load()); }, listeners_);
 }
 
 } // namespace quaddig

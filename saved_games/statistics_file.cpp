@@ -1,5 +1,7 @@
 #include "statistics_file.h"
 
+#include "game_store.h"
+
 #include "record/quoted_text.h"
 #include "record/text_lines.h"
 
@@ -53,6 +55,25 @@ void ChangeListeners::tell()
     for (const auto& [receiver, listener] : listening)
         if (!receiver.isNull())
             listener();
+}
+
+std::optional<QString> clearStatisticsFile(const QString& path, const QString& lockPath, const QString& unreadablePath,
+                                           const std::function<bool()>& readable, ChangeListeners& listeners)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return std::nullopt;
+    QLockFile lock(lockPath);
+    if (!lock.tryLock(statisticsLockWaitMs))
+        return cannotLock(lockPath, lock.error());
+    std::optional<QString> problem;
+    if (!readable())
+        problem = moveAside(path, unreadablePath);
+    else if (!QFile::remove(path))
+        problem = QStringLiteral("cannot remove %1").arg(pathInMessage(path));
+    if (!problem)
+        listeners.tell();
+    return problem;
 }
 
 } // namespace quaddig

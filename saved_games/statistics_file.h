@@ -48,4 +48,10 @@ private:
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> listeners_;
 };
 
+// Clears the statistics file at `path` under the lock at `lockPath`: removes it, or sets it aside
+// at `unreadablePath` when `readable` finds that it cannot be read, and then tells `listeners`.
+// Nothing to do where there is no file; the reason, in words, where it cannot be cleared.
+std::optional<QString> clearStatisticsFile(const QString& path, const QString& lockPath, const QString& unreadablePath,
+                                           const std::function<bool()>& readable, ChangeListeners& listeners);
+
 } // namespace quaddig
