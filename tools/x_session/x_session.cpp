@@ -222,7 +222,11 @@ Colour Screenshot::pixel(int x, int y) const
 XClient::XClient(const std::string& displayName)
 {
     XSetErrorHandler(recordXError);
-    display_ = XOpenDisplay(displayName.c_str());
+    // The server resets whenever its last client leaves, and refuses connections while it does:
+    // a moment, which a loaded machine can stretch.
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while ((display_ = XOpenDisplay(displayName.c_str())) == nullptr && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(50ms);
     if (display_ == nullptr)
         throw std::runtime_error("cannot open display " + displayName);
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;
