@@ -683,12 +683,11 @@ void DuelWindow::actAsTheProgram()
 {
     const QString title = QString::fromUtf8(program_.title);
     setWindowIcon(programIcon(program_.iconColour));
-    QAction* howToPlay
-        = programMenu_.add("How to play…", QKeySequence::keyBindings(QKeySequence::HelpContents),
-                           [this] { showHowToPlay(this); });
+    programMenu_.add("How to play…", QKeySequence::keyBindings(QKeySequence::HelpContents),
+                     [this] { showHowToPlay(this); });
     QAction* about = programMenu_.add("About %1…", {}, [this, title] { showAbout(this, title); });
     about->setText(about->text().arg(title));
-    QAction* statistics = programMenu_.add("Statistics…", {}, [this] {
+    programMenu_.add("Statistics…", {}, [this] {
         if (showStatistics_)
             showStatistics_();
     });

@@ -372,12 +372,12 @@ void CodeBreakingWindow::actAsTheProgram(const ProgramDescription& program)
                                         [this] { showHowToPlay(this); });
     QAction* about = programMenu_.add("About %1…", {}, [this, title] { showAbout(this, title); });
     about->setText(about->text().arg(title));
-    QAction* statistics = programMenu_.add("Statistics…", {}, [this] {
+    programMenu_.add("Statistics…", {}, [this] {
         if (showStatistics_)
             showStatistics_();
     });
-    QAction* puzzles = programMenu_.add("Puzzles…", {QKeySequence(Qt::CTRL | Qt::Key_P)},
-                                        [this, &program] { showPuzzles(this, program, random_); });
+    programMenu_.add("Puzzles…", {QKeySequence(Qt::CTRL | Qt::Key_P)},
+                     [this, &program] { showPuzzles(this, program, random_); });
     duelAction_ = programMenu_.add("Duel…", {QKeySequence(Qt::CTRL | Qt::Key_D)},
                                    [this, &program] { showDuel(this, program, random_); });
     quitAction_ = programMenu_.add("Quit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
