@@ -112,6 +112,11 @@ std::optional<DuelRecord> DuelStore::takeOver(const std::string& name)
     return std::nullopt;
 }
 
+std::optional<QString> DuelStore::keepAside()
+{
+    return moveAside(ownFilePath(), ownFilePath() + QStringLiteral(".unreadable"));
+}
+
 std::optional<std::string> DuelStore::keepDuel(const DuelRecord& record)
 {
     const std::string text = writeKeptDuel(record);

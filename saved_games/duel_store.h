@@ -48,6 +48,10 @@ public:
     // The kept duel `name` becomes this store's own: its file takes this store's name, so that no
     // other window takes it too. Its record, or none when it is gone or cannot be read.
     std::optional<DuelRecord> takeOver(const std::string& name);
+    // Moves this store's own file to its path with ".unreadable" added, out of the way of the
+    // next duel: for a duel taken over that cannot go on, which may still be mended. The reason
+    // when it could not.
+    std::optional<QString> keepAside();
 
     std::optional<std::string> keepDuel(const DuelRecord& record) override;
     void forgetDuel() override;

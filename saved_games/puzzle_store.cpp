@@ -50,6 +50,12 @@ std::optional<KeptPuzzleLoading> PuzzleStore::kept()
     return unreadable(filePath_, why);
 }
 
+std::optional<QString> PuzzleStore::keepAside()
+{
+    held_.reset();
+    return moveAside(filePath_, unreadablePath());
+}
+
 std::optional<std::string> PuzzleStore::keepPuzzle(const PuzzleRecord& record)
 {
     const std::string text = writeKeptPuzzle(record);

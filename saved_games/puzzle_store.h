@@ -34,6 +34,10 @@ public:
     // out of the way of the next puzzle, as unreadablePath(); nothing when no puzzle is kept. Only
     // a regular file is read, and none larger than 1 MiB. A puzzle read is this store's to forget.
     std::optional<KeptPuzzleLoading> kept();
+    // Moves the puzzle kept to unreadablePath(), as kept() does with one it cannot read: for a
+    // puzzle that reads but cannot be taken up, so that the next puzzle does not write over it.
+    // The reason when it could not.
+    std::optional<QString> keepAside();
 
     // Writes `record` in place of the puzzle kept, all or nothing; the reason when it could not,
     // and the puzzle kept before then stays.

@@ -17,6 +17,7 @@
 #include "repeated_digits/repeated_digit_game.h"
 #include "strategy/strategies.h"
 #include "support/code_breaking_services.h"
+#include "support/file_contents.h"
 #include "support/menu_reading.h"
 #include "support/scripted_random.h"
 #include "support/window_fixture.h"
@@ -590,6 +591,44 @@ TEST_P(KeptDuel, CtrlDBesideTheGameBringsItBack)
     EXPECT_TRUE(answersOpen()) << "the program's guess comes, and waits for its answer";
     window = nullptr;
     testing::closeTopLevelWidgets(&game.window);
+}
+
+// A kept duel that reads but cannot go on here, such as one of the other program, is kept aside as
+// it was, and the next duel keeps a file of its own rather than write over it.
+TEST_P(KeptDuel, OneThatCannotGoOnIsKeptAsideAndNotWrittenOver)
+{
+    const ProgramDescription& other = GetParam() == &quaddigProgram() ? quaddig2Program() : quaddigProgram();
+    const DuelStore othersStore = DuelStore::forProgram(other);
+    const auto forgetTheOthers = [&] {
+        QDir(othersStore.folder()).removeRecursively();
+        QFile::remove(othersStore.nextStarterFile());
+    };
+    forgetTheOthers();
+    window = openDuel(nullptr, other, random);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    typeAndReturn(window->secretField(), QStringLiteral("1234"));
+    delete window;
+    const QFileInfoList othersDuels = QDir(othersStore.folder()).entryInfoList(QDir::Files);
+    ASSERT_EQ(othersDuels.size(), 1);
+    const QByteArray keptText = testing::readAllOf(othersDuels.front().filePath());
+    const QString folder = DuelStore::forProgram(*GetParam()).folder();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::rename(othersDuels.front().filePath(), QDir(folder).filePath(othersDuels.front().fileName())));
+    forgetTheOthers();
+
+    openAsTheProgramDoes();
+    EXPECT_FALSE(window->duel().started());
+    EXPECT_TRUE(window->keepingNoteLabel()->text().contains(QStringLiteral("it is not a duel of this program that can go on")))
+        << said(window->keepingNoteLabel()->text());
+    const auto keptAside = [&] { return QDir(folder).entryInfoList({QStringLiteral("*.unreadable")}, QDir::Files); };
+    ASSERT_EQ(keptAside().size(), 1);
+    EXPECT_EQ(testing::readAllOf(keptAside().front().filePath()), keptText);
+
+    typeAndReturn(window->secretField(), QStringLiteral("1234"));
+    ASSERT_TRUE(window->duel().started());
+    EXPECT_EQ(QDir(folder).entryInfoList({QStringLiteral("*.txt")}, QDir::Files).size(), 1);
+    ASSERT_EQ(keptAside().size(), 1);
+    EXPECT_EQ(testing::readAllOf(keptAside().front().filePath()), keptText);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, KeptDuel, ::testing::Values(&quaddigProgram(), &quaddig2Program()),

@@ -8,9 +8,11 @@
 #include "app/program.h"
 #include "core/scoring.h"
 #include "display/palette.h"
+#include "puzzles/kept_puzzle.h"
 #include "puzzles/puzzle_maker.h"
 #include "repeated_digits/repeated_digit_game.h"
 #include "support/code_breaking_services.h"
+#include "support/file_contents.h"
 #include "support/menu_reading.h"
 #include "support/scripted_random.h"
 #include "support/window_fixture.h"
@@ -25,7 +27,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -414,6 +418,30 @@ TEST(PuzzlesKept, AWindowOpenedAgainGoesOnWithTheTriesMade)
     EXPECT_TRUE(again->session().over());
     EXPECT_FALSE(QFile::exists(keptPath)) << "forgotten once it ends";
     delete again;
+}
+
+// A kept puzzle that reads but cannot go on here, such as one of the other program, is kept aside
+// as it was, as one that cannot be read is, out of the way of the next puzzle kept.
+TEST(PuzzlesKept, OneThatCannotGoOnIsKeptAsideAsItWas)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const PuzzleStore store = PuzzleStore::forProgram(quaddigProgram());
+    QFile::remove(store.unreadablePath());
+    PuzzleRecord othersPuzzle{CodeSet::anyDigits, {PuzzleKind::nameTheCode, PuzzleGrade::easy, 7}, std::nullopt,
+                              {PuzzleTry::named(Code(1122))}};
+    const QByteArray keptText = QByteArray::fromStdString(writeKeptPuzzle(othersPuzzle));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(store.filePath()).path()));
+    ASSERT_TRUE(testing::writeFile(store.filePath(), keptText));
+    ScriptedRandom random;
+    QPointer<PuzzleWindow> window = openPuzzles(nullptr, quaddigProgram(), random);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->making(); }, 30000));
+    EXPECT_EQ(window->session().tries(), 0);
+    EXPECT_TRUE(window->noteLabel()->text().contains(QStringLiteral("it is not a puzzle of this program")))
+        << window->noteLabel()->text().toStdString();
+    EXPECT_FALSE(QFile::exists(store.filePath()));
+    EXPECT_EQ(testing::readAllOf(store.unreadablePath()), keptText);
+    delete window;
+    QFile::remove(store.unreadablePath());
 }
 
 // A puzzle that ends goes into the player's puzzle statistics, which "Statistics…" shows beside

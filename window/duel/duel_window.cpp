@@ -472,8 +472,11 @@ void DuelWindow::keepDuelsIn(std::unique_ptr<DuelStore> store)
     QStringList lost = QStringList(keeper_->problems().begin(), keeper_->problems().end());
     if (!kept.empty()) {
         const std::optional<DuelRecord> record = keeper_->takeOver(kept.front().name);
-        if (!record || !duel_.resume(*record))
+        if (!record || !duel_.resume(*record)) {
+            // Kept aside, so that the next duel does not write over what may still be mended.
+            keeper_->keepAside();
             lost << tr("it is not a duel of this program that can go on");
+        }
     }
     if (!lost.isEmpty())
         keptDuelLost_ = tr("The duel kept from the last time could not be brought back: %1").arg(lost.join(u' '));

@@ -361,15 +361,20 @@ void PuzzleWindow::recordPuzzlesIn(std::shared_ptr<PuzzleStatisticsRecorder> rec
     refresh();
 }
 
-void PuzzleWindow::keepPuzzlesIn(std::unique_ptr<PuzzleKeeper> keeper,
+void PuzzleWindow::keepPuzzlesIn(std::unique_ptr<PuzzleStore> keeper,
                                  const std::optional<std::variant<PuzzleRecord, std::string>>& kept)
 {
     keeper_ = std::move(keeper);
     if (kept) {
         const auto* record = std::get_if<PuzzleRecord>(&*kept);
-        if (record == nullptr || !session_.resume(*record))
-            session_.keptPuzzleLost(record == nullptr ? std::get<std::string>(*kept)
-                                                      : text(tr("it is not a puzzle of this program")));
+        if (record == nullptr) {
+            session_.keptPuzzleLost(std::get<std::string>(*kept));
+        } else if (!session_.resume(*record)) {
+            // Kept aside, as a puzzle that cannot be read is, so that the next puzzle does not
+            // write over it.
+            keeper_->keepAside();
+            session_.keptPuzzleLost(text(tr("it is not a puzzle of this program")));
+        }
     }
     session_.keepPuzzlesIn(*keeper_);
 }

@@ -36,6 +36,7 @@ class QWidget;
 namespace quaddig {
 
 struct ProgramDescription;
+class PuzzleStore;
 
 // "Puzzles…": today's puzzle, or any kind and grade at random or by its number. The clues stand as
 // a list and on the player's board; the player answers in the field (a code) or, for Find the
@@ -66,8 +67,9 @@ public:
     // What "Statistics…" opens.
     void onShowStatistics(std::function<void()> show) { showStatistics_ = std::move(show); }
     // From now on the puzzle in progress is kept by `keeper`; `kept` is the puzzle that it kept
-    // before, brought back when it is one of this program, or the reason it cannot be read.
-    void keepPuzzlesIn(std::unique_ptr<PuzzleKeeper> keeper,
+    // before, brought back when it is one of this program (else kept aside), or the reason it
+    // cannot be read.
+    void keepPuzzlesIn(std::unique_ptr<PuzzleStore> keeper,
                        const std::optional<std::variant<PuzzleRecord, std::string>>& kept);
     // Alone, as --puzzle starts it, the window is the program's: its icon, and the menu of How to
     // play, About and Quit by a right-click, the Menu key or Shift+F10, with F1 and Ctrl+Q.
@@ -123,7 +125,7 @@ private:
     std::unique_ptr<ShownBoard> shownBoard_;
     std::shared_ptr<PuzzleStatisticsRecorder> recorder_;
     std::function<void()> showStatistics_;
-    std::unique_ptr<PuzzleKeeper> keeper_;
+    std::unique_ptr<PuzzleStore> keeper_;
     QFutureWatcher<Puzzle> making_;
     AnswerKeys answerKeys_;
 
