@@ -59,8 +59,8 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../window/duel/duel_window.cpp" line="+948"/>
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+580"/>
+        <location filename="../window/duel/duel_window.cpp" line="+928"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+558"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
             <numerusform>%Ln code fits the scores.</numerusform>
@@ -195,7 +195,7 @@
 <context>
     <name>PlayerStatistics</name>
     <message numerus="yes">
-        <location filename="../window/guess_my_code/player_statistics_dialog.cpp" line="+262"/>
+        <location filename="../window/guess_my_code/player_statistics_dialog.cpp" line="+267"/>
         <source>%n try(ies)</source>
         <translation>
             <numerusform>%n try</numerusform>
@@ -246,7 +246,7 @@
 <context>
     <name>PuzzleWindow</name>
     <message numerus="yes">
-        <location filename="../window/puzzles/puzzle_window.cpp" line="+56"/>
+        <location filename="../window/puzzles/puzzle_window.cpp" line="+55"/>
         <source>%n bull(s)</source>
         <translation>
             <numerusform>%n bull</numerusform>
@@ -270,7 +270,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+386"/>
+        <location line="+370"/>
         <source>Solved in %n try(ies).</source>
         <translation>
             <numerusform>Solved in %n try.</numerusform>

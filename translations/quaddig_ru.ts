@@ -370,15 +370,15 @@
         </translation>
     </message>
     <message>
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+85"/>
-        <location line="+454"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+84"/>
+        <location line="+433"/>
         <source>Guess my code: %1</source>
         <translation>Угадайте мой код: %1</translation>
     </message>
     <message>
         <location filename="../window/duel/duel_window.cpp" line="+355"/>
         <location line="+29"/>
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="-344"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="-320"/>
         <source>No.</source>
         <translation>№</translation>
     </message>
@@ -476,7 +476,7 @@
         <translation>Скопировано</translation>
     </message>
     <message>
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+101"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+77"/>
         <source>it is not a game of this program still going on</source>
         <translation>это не идущая партия этой программы</translation>
     </message>
@@ -563,7 +563,7 @@
     </message>
     <message>
         <location filename="../window/duel/duel_window.cpp" line="+142"/>
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="-221"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="-197"/>
         <source>Hint</source>
         <translation>Подсказка</translation>
     </message>
@@ -574,24 +574,24 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+119"/>
+        <location line="+95"/>
         <source>Show the code</source>
         <translation>Показать код</translation>
     </message>
     <message>
-        <location line="-118"/>
-        <location line="+127"/>
+        <location line="-94"/>
+        <location line="+103"/>
         <source>New code</source>
         <translation>Новый код</translation>
     </message>
     <message>
-        <location line="-125"/>
-        <location line="+125"/>
+        <location line="-101"/>
+        <location line="+101"/>
         <source>Today&apos;s code</source>
         <translation>Код дня</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-100"/>
         <source>The same code for every player today</source>
         <translation>Сегодня у всех игроков один и тот же код</translation>
     </message>
@@ -613,8 +613,8 @@
         <translation>Статистика…</translation>
     </message>
     <message numerus="yes">
-        <location line="+666"/>
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+242"/>
+        <location line="+646"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+218"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
             <numerusform>Ответам подходит %Ln код.</numerusform>
@@ -933,7 +933,7 @@
 <context>
     <name>DuelWindow</name>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-672"/>
+        <location filename="../window/duel/duel_window.cpp" line="-652"/>
         <source>&amp;Strength:</source>
         <translation>&amp;Сила:</translation>
     </message>
@@ -1049,12 +1049,12 @@
         <translation>Разбор догадок программы</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>it is not a duel of this program that can go on</source>
         <translation>это не дуэль этой программы, которую можно продолжить</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The duel kept from the last time could not be brought back: %1</source>
         <translation>Дуэль, сохранённую в прошлый раз, не удалось вернуть: %1</translation>
     </message>
@@ -1074,7 +1074,7 @@
         <translation>Загаданный код — это код %1: %2.</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+206"/>
         <source>round %1</source>
         <translation>раунд %1</translation>
     </message>
@@ -1452,7 +1452,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-660"/>
+        <location filename="../window/duel/duel_window.cpp" line="-640"/>
         <location filename="../window/game/main_window.cpp" line="+94"/>
         <source>No code fits: %1</source>
         <translation>Ни один код не подходит: %1</translation>
@@ -1562,7 +1562,7 @@
         <translation>Дуэль…</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="+321"/>
+        <location filename="../window/duel/duel_window.cpp" line="+324"/>
         <location filename="../window/game/main_window.cpp" line="+77"/>
         <source>%1 Type the cows.</source>
         <translation>%1 Наберите число коров.</translation>
@@ -1607,7 +1607,7 @@
         <translation>Изменить ответ</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="+383"/>
+        <location filename="../window/duel/duel_window.cpp" line="+360"/>
         <location filename="../window/game/main_window.cpp" line="+13"/>
         <source>Answer %1: %2, %3</source>
         <translation>Ответ %1: %2, %3</translation>
@@ -1735,7 +1735,7 @@
         <translation>Ваши партии по числу догадок</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>The average, the fewest guesses and the chart count only the codes found without a hint.</source>
         <translation>Среднее, наименьшее число догадок и диаграмма учитывают только коды, найденные без подсказки.</translation>
     </message>
@@ -1814,8 +1814,17 @@ No duel is recorded while this file cannot be read. “Clear statistics” keeps
         <source>Puzzles</source>
         <translation>Задачи</translation>
     </message>
+    <message>
+        <location line="+23"/>
+        <source>%1
+
+No puzzle is recorded while this file cannot be read. “Clear statistics” keeps it aside as %2 and starts afresh.</source>
+        <translation>%1
+
+Головоломки не записываются, пока этот файл не читается. «Очистить статистику» отложит его как %2 и начнёт заново.</translation>
+    </message>
     <message numerus="yes">
-        <location line="+38"/>
+        <location line="+21"/>
         <source>%n try(ies)</source>
         <translation>
             <numerusform>%n попытка</numerusform>
@@ -1870,13 +1879,13 @@ No duel is recorded while this file cannot be read. “Clear statistics” keeps
     </message>
     <message>
         <location line="+8"/>
-        <location line="+102"/>
-        <location line="+8"/>
+        <location line="+104"/>
+        <location line="+10"/>
         <source>Clear statistics</source>
         <translation>Очистить статистику</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-84"/>
         <source>%1
 
 No game is recorded while this file cannot be read. “Clear statistics” keeps it aside as %2 and starts afresh.</source>
@@ -1915,7 +1924,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
         <translation>Очистить вашу статистику %1? Все записанные партии будут забыты безвозвратно.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The statistics could not be cleared: %1</source>
         <translation>Не удалось очистить статистику: %1</translation>
     </message>
@@ -2197,7 +2206,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
 <context>
     <name>PuzzleWindow</name>
     <message numerus="yes">
-        <location filename="../window/puzzles/puzzle_window.cpp" line="+56"/>
+        <location filename="../window/puzzles/puzzle_window.cpp" line="+55"/>
         <source>%n bull(s)</source>
         <translation>
             <numerusform>%n бык</numerusform>
@@ -2244,7 +2253,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
         <translation>Доказательство</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Kind</source>
         <translation>Вид</translation>
     </message>
@@ -2382,12 +2391,12 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
         <translation>Оставить</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+69"/>
         <source>it is not a puzzle of this program</source>
         <translation>это не задача этой программы</translation>
     </message>
     <message numerus="yes">
-        <location line="+74"/>
+        <location line="+51"/>
         <source>Solved in %n try(ies).</source>
         <translation>
             <numerusform>Решено за %n попытку.</numerusform>
@@ -2425,7 +2434,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
 <context>
     <name>QCoreApplication::QCoreApplication</name>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-686"/>
+        <location filename="../window/duel/duel_window.cpp" line="-666"/>
         <source>Answer</source>
         <comment>the answer to the program&apos;s guess</comment>
         <translation>Ответ</translation>

@@ -10,6 +10,7 @@
 #include "saved_games/game_store.h"
 #include "saved_games/duel_statistics_store.h"
 #include "saved_games/player_statistics_store.h"
+#include "saved_games/puzzle_statistics_store.h"
 #include "session/program_description.h"
 #include "strategy/strategies.h"
 #include "support/full_disk.h"
@@ -599,6 +600,41 @@ TEST_F(PlayerStatisticsDialogTest, NamesAFileThatCannotBeReadAndClearingKeepsItA
                                   .arg(aside));
     EXPECT_EQ(readAllOf(store_.unreadablePath()), unreadable);
     EXPECT_EQ(seenIn(*dialog), (DialogSeen{noGamesYet, {}, false, false}));
+}
+
+// With the puzzles' store, the puzzles beside the games: a file that cannot be read is named with
+// what clearing does to it, and "Clear statistics" clears the puzzles with the games, the file that
+// cannot be read kept aside.
+TEST_F(PlayerStatisticsDialogTest, ShowsThePuzzlesAndClearsThemWithTheGames)
+{
+    PuzzleStatisticsStore puzzles(folder_.filePath(QStringLiteral("puzzle-statistics.txt")));
+    const QByteArray unreadable = "quaddig-puzzle-statistics 1\nsolved win-in-2 hard 2 -3\n";
+    ASSERT_TRUE(writeFile(puzzles.filePath(), unreadable));
+    QDialog* dialog = showPlayerStatistics(&parent_, CodeSet::distinctDigits, QStringLiteral("Quaddig"), store_,
+                                           localClock().today(), &puzzles, nullptr);
+    QApplication::processEvents();
+    auto* figures = dialog->findChild<QLabel*>(QStringLiteral("puzzleFigures"));
+    auto* clear = dialog->findChild<QPushButton*>(QStringLiteral("clearStatistics"));
+    ASSERT_NE(figures, nullptr);
+    EXPECT_TRUE(figures->text().contains(nativePath(puzzles.unreadablePath()))) << figures->text().toStdString();
+    EXPECT_TRUE(clear->isEnabled()) << "a file that cannot be read can be started afresh";
+
+    QuestionAnswered answered;
+    answerNextQuestion(QMessageBox::Yes, answered);
+    clickClear(dialog);
+    EXPECT_EQ(readAllOf(puzzles.unreadablePath()), unreadable);
+    EXPECT_EQ(figures->text().toStdString(), "No puzzle finished yet.");
+    EXPECT_FALSE(clear->isEnabled());
+
+    ASSERT_EQ(puzzles.record({PuzzleKind::nameTheCode, PuzzleGrade::easy, {2, true}, std::nullopt}), std::nullopt);
+    EXPECT_TRUE(figures->text().startsWith("Puzzles solved: 1 of 1\n")) << figures->text().toStdString();
+    EXPECT_TRUE(clear->isEnabled()) << "the puzzles can be cleared though no game of Guess my code is on record";
+    answerNextQuestion(QMessageBox::Yes, answered);
+    clickClear(dialog);
+    EXPECT_FALSE(QFileInfo::exists(puzzles.filePath()));
+    EXPECT_EQ(figures->text().toStdString(), "No puzzle finished yet.");
+    dialog->close();
+    QApplication::processEvents();
 }
 
 // With the duels' store, the duels beside the games: a row for each strength and the runs of wins,

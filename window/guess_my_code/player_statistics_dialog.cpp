@@ -93,12 +93,11 @@ public:
         layout->addWidget(createButtons());
         store_.onChange(this, [this] { showAll(); });
         if (puzzles_ != nullptr)
-            puzzles_->onChange(this, [this] { showPuzzles(); });
+            puzzles_->onChange(this, [this] { showAll(); });
         if (duels_ != nullptr)
             duels_->onChange(this, [this] { showAll(); });
         connect(this, &QDialog::finished, this, &QObject::deleteLater);
         showAll();
-        showPuzzles();
     }
 
 private:
@@ -238,13 +237,19 @@ private:
         if (puzzles_ == nullptr)
             return;
         const PuzzleStatisticsLoading loading = puzzles_->load();
+        const auto* statistics = std::get_if<PuzzleStatistics>(&loading);
+        // A file that cannot be read can be cleared, and is then kept aside.
+        if (statistics == nullptr || statistics->allFigures().finished() > 0)
+            clearButton_->setEnabled(true);
         if (const auto* message = std::get_if<QString>(&loading))
-            return puzzlesLabel_->setText(*message);
-        const PuzzleStatistics& statistics = std::get<PuzzleStatistics>(loading);
+            return puzzlesLabel_->setText(
+                tr("%1\n\nNo puzzle is recorded while this file cannot be read. “Clear statistics” keeps it aside "
+                   "as %2 and starts afresh.")
+                    .arg(*message, QDir::toNativeSeparators(puzzles_->unreadablePath())));
         const PuzzleStatisticsTexts texts = puzzleTexts();
-        if (statistics.allFigures().finished() == 0)
+        if (statistics->allFigures().finished() == 0)
             return puzzlesLabel_->setText(QString::fromStdString(texts.noneYet));
-        const PuzzleStatisticsInWords words = inWords(statistics, today_, texts);
+        const PuzzleStatisticsInWords words = inWords(*statistics, today_, texts);
         QStringList lines{QString::fromStdString(words.solved), QString::fromStdString(words.tries)};
         if (words.averageTries)
             lines << QString::fromStdString(*words.averageTries);
@@ -303,7 +308,9 @@ private:
 
     void showAll()
     {
+        // The games first: they set whether there is anything to clear, and the others add to it.
         showRecord();
+        showPuzzles();
         showDuels();
     }
 
@@ -392,6 +399,8 @@ private:
         std::optional<QString> problem = store_.clear();
         if (duels_ != nullptr && !problem)
             problem = duels_->clear();
+        if (puzzles_ != nullptr && !problem)
+            problem = puzzles_->clear();
         if (problem)
             QMessageBox::warning(this, tr("Clear statistics"),
                                  tr("The statistics could not be cleared: %1").arg(*problem));
