@@ -53,7 +53,9 @@ std::vector<AnswerChoice> answerChoices(const GameRecord& record, CodeSet codeSe
         possible[std::size_t(buttonIndexOf({score.bulls, score.cows}))] = true;
     }
     const AnswerDiagnosis diagnosis = diagnoseAnswers(answers, codeSet);
-    const std::optional<Score> secretsScore = secret ? std::optional(scoreCodes(given.guess, *secret)) : std::nullopt;
+    const auto secretGives = [&](Response response) {
+        return secret && scoreCodes(given.guess, *secret) == Score{response.bulls, response.cows};
+    };
     std::vector<AnswerChoice> choices;
     for (std::size_t button = 0; button < responsesInButtonOrder.size(); ++button) {
         const Response response = responsesInButtonOrder[button];
@@ -61,7 +63,7 @@ std::vector<AnswerChoice> answerChoices(const GameRecord& record, CodeSet codeSe
             continue;
         const int fitting = diagnosis.codesFittingWith(line, response);
         choices.push_back({response, fitting, diagnosis.codesFittingAll == 0 && fitting > 0,
-                           secretsScore == Score{response.bulls, response.cows}});
+                           secretGives(response)});
     }
     std::stable_sort(choices.begin(), choices.end(), [](const AnswerChoice& a, const AnswerChoice& b) {
         if (a.endsContradiction != b.endsContradiction)
