@@ -23,13 +23,13 @@ struct ProvedPart {
     long guessesInAll;
 };
 
-// Quaddig2's tree starts with 0123. The bounds of these eleven of its thirteen parts meet the tree
-// (docs/optimal-play.md: `quaddig_optimal --check` holds them from the run's proof); 0:1 and 0:2
-// stay open. Every set the tree stores inside such a part is then played in the fewest guesses,
+// Quaddig2's tree starts with 0123. The bounds of these twelve of its thirteen parts meet the tree
+// (docs/optimal-play.md: `quaddig_optimal --check` holds them from the run's proof); 0:1 stays
+// open. Every set the tree stores inside such a part is then played in the fewest guesses,
 // or a better subtree would beat the part's proved figure.
 constexpr ProvedPart quaddig2ProvedParts[] = {
-    {{0, 0}, 5625}, {{0, 3}, 1237}, {{0, 4}, 23}, {{1, 0}, 6238}, {{1, 1}, 5698}, {{1, 2}, 1098},
-    {{1, 3}, 20},   {{2, 0}, 1603}, {{2, 1}, 349}, {{2, 2}, 14},  {{3, 0}, 126},
+    {{0, 0}, 5625}, {{0, 2}, 8814}, {{0, 3}, 1237}, {{0, 4}, 23}, {{1, 0}, 6238}, {{1, 1}, 5698},
+    {{1, 2}, 1098}, {{1, 3}, 20},   {{2, 0}, 1603}, {{2, 1}, 349}, {{2, 2}, 14},  {{3, 0}, 126},
 };
 
 std::span<const ProvedPart> provedParts(CodeSet set)

@@ -15,7 +15,7 @@ namespace quaddig {
 // How a figure of play is known.
 enum class FigureSource {
     // Proved the fewest: by the "Fewest guesses on average" tree where it is proved optimal (all of
-    // Quaddig's; Quaddig2's in eleven of the thirteen parts after its first guess), or by a search
+    // Quaddig's; Quaddig2's in twelve of the thirteen parts after its first guess), or by a search
     // of every guess.
     exact,
     // What the "Fewest guesses on average" strategy needs: its tree's figure where the tree reaches

@@ -279,8 +279,8 @@ TEST(GameReview, TakesAFirstGuessOfFourDifferentDigitsFromTheTree)
     const FirstGuess firstGuesses[] = {
         {CodeSet::distinctDigits, Code(123), FigureSource::exact, 26274},
         {CodeSet::distinctDigits, Code(9847), FigureSource::exact, 26274},
-        {CodeSet::anyDigits, Code(123), FigureSource::strategyEstimate, 55648},
-        {CodeSet::anyDigits, Code(5172), FigureSource::strategyEstimate, 55648},
+        {CodeSet::anyDigits, Code(123), FigureSource::strategyEstimate, 55632},
+        {CodeSet::anyDigits, Code(5172), FigureSource::strategyEstimate, 55632},
     };
     for (const FirstGuess& first : firstGuesses) {
         const GuessReview row = lastRow(first.set, Code(4), {first.guess});
@@ -318,8 +318,8 @@ TEST(GameReview, TakesQuaddig2sProvedPartsAsProved)
             ++provedParts;
         }
     }
-    EXPECT_EQ(provedParts, 11);
-    EXPECT_EQ(treeGuessesInAll, 55648);
+    EXPECT_EQ(provedParts, 12);
+    EXPECT_EQ(treeGuessesInAll, 55632);
 
     // 0123 answered 1:1 by 0451, then the tree's own next guess there: both figures proved.
     const std::vector<Code> fitting = partition(Code(123), codesOf(CodeSet::anyDigits))[std::size_t(responseIndex({1, 1}))];

@@ -109,7 +109,7 @@ TEST_P(EveryCodeFollowingHints, FindsEveryCodeInTheTreesGuesses)
 
 const EveryCode everyCode[] = {
     {"Quaddig", CodeSet::distinctDigits, 26274, 7},
-    {"Quaddig2", CodeSet::anyDigits, 55648, 8},
+    {"Quaddig2", CodeSet::anyDigits, 55632, 8},
 };
 
 INSTANTIATE_TEST_SUITE_P(, EveryCodeFollowingHints, ::testing::ValuesIn(everyCode),
@@ -120,7 +120,7 @@ TEST(Hint, OpensWithTheTreesFirstGuessAndItsAverage)
     const auto quaddig = hintFor(CodeSet::distinctDigits, codesOf(CodeSet::distinctDigits));
     EXPECT_EQ(quaddig, (Hint{Code(123), HintSource::tree, 26274 / 5040.0, false, true}));
     const auto quaddig2 = hintFor(CodeSet::anyDigits, codesOf(CodeSet::anyDigits));
-    EXPECT_EQ(quaddig2, (Hint{Code(123), HintSource::tree, 55648 / 10000.0}));
+    EXPECT_EQ(quaddig2, (Hint{Code(123), HintSource::tree, 55632 / 10000.0}));
     EXPECT_EQ(hintFor(CodeSet::anyDigits, {}), std::nullopt);
 }
 
@@ -261,16 +261,16 @@ TEST(Hint, FollowsTheTreeWhereTheCodesThatFitAreARenamingOfItsOwn)
     }
 }
 
-// Quaddig2's tree is proved optimal in eleven of the thirteen parts after 0123 (docs/optimal-play.md),
-// so a hint there says that its average is the fewest; in 0:1 and 0:2, where the bound falls short of
-// the tree, it does not. The proved parts are renamed too (1234 for 0123), to reach them by their key.
+// Quaddig2's tree is proved optimal in twelve of the thirteen parts after 0123 (docs/optimal-play.md),
+// so a hint there says that its average is the fewest; in 0:1, where the bound falls short of the
+// tree, it does not. The proved parts are renamed too (1234 for 0123), to reach them by their key.
 TEST(Hint, SaysProvedWhereQuaddig2sTreeIsProvedOptimal)
 {
     struct FirstAnswer {
         Score score;
         bool proved;
     };
-    const FirstAnswer firstAnswers[] = {{{1, 1}, true}, {{1, 0}, true}, {{2, 1}, true}, {{0, 1}, false}, {{0, 2}, false}};
+    const FirstAnswer firstAnswers[] = {{{1, 1}, true}, {{1, 0}, true}, {{2, 1}, true}, {{0, 2}, true}, {{0, 1}, false}};
     for (const FirstAnswer& first : firstAnswers) {
         for (const Code guess : {Code(123), Code(1234)}) {
             if (!first.proved && guess != Code(123))

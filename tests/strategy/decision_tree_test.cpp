@@ -76,7 +76,7 @@ TEST_P(ShippedTrees, FindTheirGuessFromTheCodesInPlay)
 const ShippedTree shippedTrees[] = {
     {"QuaddigMean", StrategyKind::mean, CodeSet::distinctDigits, 26274, 7},
     {"QuaddigMinimax", StrategyKind::minimax, CodeSet::distinctDigits, 27139, 7},
-    {"Quaddig2Mean", StrategyKind::mean, CodeSet::anyDigits, 55648, 8},
+    {"Quaddig2Mean", StrategyKind::mean, CodeSet::anyDigits, 55632, 8},
     {"Quaddig2Minimax", StrategyKind::minimax, CodeSet::anyDigits, 58103, 7},
 };
 
