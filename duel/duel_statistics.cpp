@@ -58,12 +58,10 @@ public:
     // Why `line` keeps the text from being the statistics' text form; none when it reads.
     std::optional<std::string> read(const NumberedLine& line)
     {
-        if (line.text.find('\r') != std::string_view::npos)
-            return "a carriage return (a line ends with a line feed alone)";
+        if (std::optional<std::string> refused = strictLineRefused(line))
+            return refused;
         if (line.number == 1)
             return formatRefused(line.text);
-        if (line.text.empty())
-            return "a blank line";
         const std::vector<std::string_view> words = wordsOf(line.text);
         const bool run = words.size() == 2 && (words[0] == "run" || words[0] == "longest-run");
         const std::optional<Tally> tally = words.size() == 3 ? tallyNamed(words[0], words[1]) : std::nullopt;

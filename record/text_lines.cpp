@@ -26,6 +26,15 @@ std::optional<TextError> wholeTextError(std::string_view text)
     return std::nullopt;
 }
 
+std::optional<std::string> strictLineRefused(const NumberedLine& line)
+{
+    if (line.text.find('\r') != std::string_view::npos)
+        return "a carriage return (a line ends with a line feed alone)";
+    if (line.number > 1 && line.text.empty())
+        return "a blank line";
+    return std::nullopt;
+}
+
 std::optional<long> plainNumber(std::string_view text, long most)
 {
     // Eighteen digits stay within a long.

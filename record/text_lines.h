@@ -45,6 +45,11 @@ struct NumberedLine {
     std::string_view text;
 };
 
+// Why `line` cannot stand in a text of the strict kind that the statistics are written in, whatever
+// it says: a carriage return (its lines end with a line feed alone), or a blank line after the
+// first, which names the format; none when it can.
+std::optional<std::string> strictLineRefused(const NumberedLine& line);
+
 // The lines of a text from the top. A line ends at a line feed, or at the end of the text.
 class TextLines {
 public:
