@@ -40,16 +40,8 @@ DuelStatisticsStore DuelStatisticsStore::forProgram(const ProgramDescription& pr
 
 DuelStatisticsLoading DuelStatisticsStore::load() const
 {
-    const FileReading file = readRegularFile(filePath_);
-    if (const auto* why = std::get_if<QString>(&file))
-        return unreadable(filePath_, *why);
-    const std::optional<QByteArray>& bytes = std::get<std::optional<QByteArray>>(file);
-    if (!bytes)
-        return DuelStatistics();
-    DuelStatisticsReading reading = readDuelStatistics(std::string_view(bytes->constData(), std::size_t(bytes->size())));
-    if (auto* statistics = std::get_if<DuelStatistics>(&reading))
-        return std::move(*statistics);
-    return unreadable(filePath_, oneLine(std::get<DuelStatisticsError>(reading).text()));
+    return loadStatisticsFile<DuelStatistics>(filePath_, readDuelStatistics,
+                                              [this](const QString& why) { return unreadable(filePath_, why); });
 }
 
 std::optional<std::string> DuelStatisticsStore::recordDuel(DuelStrength strength, const DuelResult& result)

@@ -41,16 +41,8 @@ PlayerStatisticsStore PlayerStatisticsStore::forProgram(const ProgramDescription
 
 StatisticsLoading PlayerStatisticsStore::load() const
 {
-    const FileReading file = readRegularFile(filePath_);
-    if (const auto* why = std::get_if<QString>(&file))
-        return unreadable(filePath_, *why);
-    const std::optional<QByteArray>& bytes = std::get<std::optional<QByteArray>>(file);
-    if (!bytes)
-        return PlayerStatistics();
-    StatisticsReading reading = readPlayerStatistics(std::string_view(bytes->constData(), std::size_t(bytes->size())));
-    if (auto* statistics = std::get_if<PlayerStatistics>(&reading))
-        return std::move(*statistics);
-    return unreadable(filePath_, oneLine(std::get<StatisticsFileError>(reading).text()));
+    return loadStatisticsFile<PlayerStatistics>(filePath_, readPlayerStatistics,
+                                                [this](const QString& why) { return unreadable(filePath_, why); });
 }
 
 std::optional<QString> PlayerStatisticsStore::record(const CodeBreakingGame& game)

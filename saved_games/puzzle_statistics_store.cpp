@@ -30,17 +30,8 @@ PuzzleStatisticsStore PuzzleStatisticsStore::forProgram(const ProgramDescription
 
 PuzzleStatisticsLoading PuzzleStatisticsStore::load() const
 {
-    const FileReading file = readRegularFile(filePath_);
-    if (const auto* why = std::get_if<QString>(&file))
-        return unreadable(filePath_, *why);
-    const std::optional<QByteArray>& bytes = std::get<std::optional<QByteArray>>(file);
-    if (!bytes)
-        return PuzzleStatistics();
-    PuzzleStatisticsReading reading =
-        readPuzzleStatistics(std::string_view(bytes->constData(), std::size_t(bytes->size())));
-    if (auto* statistics = std::get_if<PuzzleStatistics>(&reading))
-        return std::move(*statistics);
-    return unreadable(filePath_, oneLine(std::get<TextError>(reading).text()));
+    return loadStatisticsFile<PuzzleStatistics>(filePath_, readPuzzleStatistics,
+                                                [this](const QString& why) { return unreadable(filePath_, why); });
 }
 
 std::optional<std::string> PuzzleStatisticsStore::record(const FinishedPuzzle& finished)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -34,6 +35,24 @@ QString cannotLock(const QString& lockPath, QLockFile::LockError error);
 // end, and none larger than maxTextBytes.
 using FileReading = std::variant<std::optional<QByteArray>, QString>;
 FileReading readRegularFile(const QString& path);
+
+// The statistics in the file at `path`, as `read` reads its text (to a variant of the statistics or
+// an error with a text()), or none of them where there is no file; else the message that
+// `unreadable` makes of why the file cannot be read.
+template <typename Statistics, typename Read, typename Unreadable>
+std::variant<Statistics, QString> loadStatisticsFile(const QString& path, Read read, Unreadable unreadable)
+{
+    const FileReading file = readRegularFile(path);
+    if (const auto* why = std::get_if<QString>(&file))
+        return unreadable(*why);
+    const std::optional<QByteArray>& bytes = std::get<std::optional<QByteArray>>(file);
+    if (!bytes)
+        return Statistics();
+    auto reading = read(std::string_view(bytes->constData(), std::size_t(bytes->size())));
+    if (auto* statistics = std::get_if<Statistics>(&reading))
+        return std::move(*statistics);
+    return unreadable(oneLine(std::get<1>(reading).text()));
+}
 
 // Those who asked to be told of a change, each for as long as its receiver lives.
 class ChangeListeners {
