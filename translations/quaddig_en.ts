@@ -59,8 +59,8 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../window/duel/duel_window.cpp" line="+928"/>
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+558"/>
+        <location filename="../window/duel/duel_window.cpp" line="+914"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+543"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
             <numerusform>%Ln code fits the scores.</numerusform>

@@ -371,14 +371,14 @@
     </message>
     <message>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+84"/>
-        <location line="+433"/>
+        <location line="+418"/>
         <source>Guess my code: %1</source>
         <translation>Угадайте мой код: %1</translation>
     </message>
     <message>
         <location filename="../window/duel/duel_window.cpp" line="+355"/>
         <location line="+29"/>
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="-320"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="-305"/>
         <source>No.</source>
         <translation>№</translation>
     </message>
@@ -464,14 +464,13 @@
         <translation>Угадать</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+21"/>
+        <location filename="../window/guess_my_code/digit_notes_row.cpp" line="+27"/>
         <source>Digits:</source>
         <translation>Цифры:</translation>
     </message>
     <message>
-        <location line="-157"/>
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+48"/>
+        <location filename="../window/duel/duel_window.cpp" line="-131"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+54"/>
         <source>Copied</source>
         <translation>Скопировано</translation>
     </message>
@@ -613,7 +612,7 @@
         <translation>Статистика…</translation>
     </message>
     <message numerus="yes">
-        <location line="+646"/>
+        <location line="+632"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+218"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
@@ -664,12 +663,12 @@
         <translation>Подсказка: %1.</translation>
     </message>
     <message>
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+15"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+11"/>
         <source>✓ and ✗ are your notes. Green: the scores prove the digit is in the code; pale: they prove it is not; ! marks a note that they contradict.</source>
         <translation>✓ и ✗ — ваши пометки. Зелёным: ответы доказывают, что цифра есть в коде; бледным: что её нет; ! отмечает пометку, которой они противоречат.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../window/guess_my_code/digit_notes_row.cpp" line="+38"/>
         <source>your note: in the code</source>
         <translation>ваша заметка: есть в коде</translation>
     </message>
@@ -699,7 +698,7 @@
         <translation>, вопреки вашей пометке</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1: %2%3</source>
         <comment>a digit, the player&apos;s note, what the scores prove</comment>
         <translation>%1: %2%3</translation>
@@ -933,7 +932,7 @@
 <context>
     <name>DuelWindow</name>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-652"/>
+        <location filename="../window/duel/duel_window.cpp" line="-638"/>
         <source>&amp;Strength:</source>
         <translation>&amp;Сила:</translation>
     </message>
@@ -1034,7 +1033,7 @@
         <translation>Догадки программы</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+90"/>
         <source>You break the program&apos;s code</source>
         <translation>Вы разгадываете код программы</translation>
     </message>
@@ -1452,7 +1451,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-640"/>
+        <location filename="../window/duel/duel_window.cpp" line="-626"/>
         <location filename="../window/game/main_window.cpp" line="+94"/>
         <source>No code fits: %1</source>
         <translation>Ни один код не подходит: %1</translation>
@@ -1562,7 +1561,7 @@
         <translation>Дуэль…</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="+324"/>
+        <location filename="../window/duel/duel_window.cpp" line="+310"/>
         <location filename="../window/game/main_window.cpp" line="+77"/>
         <source>%1 Type the cows.</source>
         <translation>%1 Наберите число коров.</translation>
@@ -1607,7 +1606,7 @@
         <translation>Изменить ответ</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="+360"/>
+        <location filename="../window/duel/duel_window.cpp" line="+342"/>
         <location filename="../window/game/main_window.cpp" line="+13"/>
         <source>Answer %1: %2, %3</source>
         <translation>Ответ %1: %2, %3</translation>
@@ -2434,7 +2433,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
 <context>
     <name>QCoreApplication::QCoreApplication</name>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-666"/>
+        <location filename="../window/duel/duel_window.cpp" line="-634"/>
         <source>Answer</source>
         <comment>the answer to the program&apos;s guess</comment>
         <translation>Ответ</translation>

@@ -432,6 +432,16 @@ TEST_P(DuelWindowTest, TheStrengthIsRememberedAndTheCoachFollowsGuessMyCode)
     typeAndReturn(window->secretField(), QStringLiteral("1234"));
     EXPECT_TRUE(window->duel().playerSide().digitNotesShown());
     EXPECT_TRUE(window->digitButton(0)->isVisible());
+    // The notes read as in Guess my code, to the eye, in the tooltip and to a screen reader.
+    QToolButton* seven = window->digitButton(7);
+    seven->click();
+    EXPECT_EQ(seven->text(), QStringLiteral("7✓"));
+    EXPECT_EQ(seven->toolTip(), QStringLiteral("7: your note: in the code"));
+    EXPECT_EQ(seven->accessibleName(), seven->toolTip());
+    QTest::keyClick(window->guessField(), Qt::Key_7, Qt::AltModifier);
+    EXPECT_EQ(seven->text(), QStringLiteral("7✗"));
+    EXPECT_TRUE(seven->font().strikeOut());
+    EXPECT_EQ(window->guessField()->text(), QString());
     typeAndReturn(window->guessField(), QStringLiteral("5678"));
     EXPECT_EQ(window->guessList()->columnCount(), 4) << "the codes that fit counted beside each guess";
     EXPECT_TRUE(window->fittingLabel()->isVisible());

@@ -430,21 +430,7 @@ QWidget* DuelWindow::createGuessRow()
 
 QWidget* DuelWindow::createDigitNotes()
 {
-    digitRow_ = new QWidget(this);
-    auto* layout = new QHBoxLayout(digitRow_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(QCoreApplication::translate("CodeBreakingWindow", "Digits:"), digitRow_));
-    for (int digit = 0; digit <= 9; ++digit) {
-        auto* button = new QToolButton(digitRow_);
-        button->setObjectName(QStringLiteral("Digit%1").arg(digit));
-        button->setMinimumWidth(34);
-        connect(button, &QToolButton::clicked, this, [this, digit] { duel_.playerSideToCoach().moveNoteOn(digit); });
-        auto* key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + digit)), this);
-        connect(key, &QShortcut::activated, this, [this, digit] { duel_.playerSideToCoach().moveNoteOn(digit); });
-        digitButtons_[std::size_t(digit)] = button;
-        layout->addWidget(button);
-    }
-    layout->addStretch();
+    digitRow_ = new DigitNotesRow(this, [this](int digit) { duel_.playerSideToCoach().moveNoteOn(digit); });
     return digitRow_;
 }
 
@@ -957,25 +943,7 @@ void DuelWindow::showProgramGuesses()
 
 void DuelWindow::showDigits()
 {
-    const CodeBreakingSession& side = duel_.playerSide();
-    digitRow_->setVisible(side.digitNotesShown());
-    if (!side.digitNotesShown())
-        return;
-    const std::array<DigitProof, 10> proved = side.digitProofsShown();
-    for (int digit = 0; digit <= 9; ++digit) {
-        const DigitNote note = side.digitNotes().of(digit);
-        const QString mark = note == DigitNote::inCode ? QStringLiteral("\u2713")
-            : note == DigitNote::notInCode             ? QStringLiteral("\u2717")
-                                                       : QString();
-        QToolButton* button = digitButtons_[std::size_t(digit)];
-        button->setText(QString::number(digit) + mark
-                        + (side.noteContradictsProof(digit) ? QStringLiteral("!") : QString()));
-        const DigitProof proof = proved[std::size_t(digit)];
-        button->setStyleSheet(proof == DigitProof::inCode ? QStringLiteral("background-color: #b8e6b8; color: #000000;")
-                                  : proof == DigitProof::notInCode
-                                  ? QStringLiteral("background-color: #f4f4f4; color: #9a9a9a;")
-                                  : QString());
-    }
+    digitRow_->showNotesOf(duel_.playerSide());
 }
 
 void DuelWindow::showReviews()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window/guess_my_code/code_breaking_platform.h"
+#include "window/guess_my_code/digit_notes_row.h"
 #include "window/shared/image_canvas.h"
 #include "window/shared/program_menu.h"
 
@@ -100,7 +101,7 @@ public:
     QLabel* hintLabel() const { return hintLabel_; }
     // The codes that fit the player's scores, when the coach tells them.
     QLabel* fittingLabel() const { return fittingLabel_; }
-    QToolButton* digitButton(int digit) const { return digitButtons_[std::size_t(digit)]; }
+    QToolButton* digitButton(int digit) const { return digitRow_->button(digit); }
     QTreeWidget* guessList() const { return guessList_; }
     // The program's guesses and their answers, as the game's log holds them.
     QTreeWidget* programGuessList() const { return programGuessList_; }
@@ -211,8 +212,7 @@ private:
     QPushButton* hintButton_ = nullptr;
     QLabel* hintLabel_ = nullptr;
     QLabel* fittingLabel_ = nullptr;
-    QWidget* digitRow_ = nullptr;
-    std::array<QToolButton*, 10> digitButtons_{};
+    DigitNotesRow* digitRow_ = nullptr;
     QTreeWidget* guessList_ = nullptr;
     QTreeWidget* programGuessList_ = nullptr;
     std::vector<std::pair<Code, Response>> listedProgramGuesses_;

@@ -282,22 +282,7 @@ QWidget* CodeBreakingWindow::createGuessRow()
 
 QWidget* CodeBreakingWindow::createDigitNotes()
 {
-    digitRow_ = new QWidget(this);
-    auto* layout = new QHBoxLayout(digitRow_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(tr("Digits:"), digitRow_));
-    for (int digit = 0; digit <= 9; ++digit) {
-        auto* button = new QToolButton(digitRow_);
-        button->setObjectName(QStringLiteral("Digit%1").arg(digit));
-        button->setMinimumWidth(34);
-        connect(button, &QToolButton::clicked, this, [this, digit] { session_.moveNoteOn(digit); });
-        // Alt and the digit: the field keeps the digits themselves.
-        auto* key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + digit)), this);
-        connect(key, &QShortcut::activated, this, [this, digit] { session_.moveNoteOn(digit); });
-        digitButtons_[std::size_t(digit)] = button;
-        layout->addWidget(button);
-    }
-    layout->addStretch();
+    digitRow_ = new DigitNotesRow(this, [this](int digit) { session_.moveNoteOn(digit); });
     auto* notes = new QWidget(this);
     auto* column = new QVBoxLayout(notes);
     column->setContentsMargins(0, 0, 0, 0);
@@ -588,50 +573,13 @@ void CodeBreakingWindow::showHint()
 void CodeBreakingWindow::showDigits()
 {
     coachChoices_[std::size_t(CoachPart::provedDigits)]->setEnabled(session_.coachPartAvailable(CoachPart::provedDigits));
-    digitRow_->setVisible(session_.digitNotesShown());
+    digitRow_->showNotesOf(session_);
     // The notes' own marks say what they are; the proof's colours need the legend.
     const bool proofsShown = session_.coachPartOn(CoachPart::provedDigits);
     digitLegend_->setVisible(session_.digitNotesShown() && proofsShown);
-    if (!session_.digitNotesShown())
-        return;
-    const std::array<DigitProof, 10> proved = session_.digitProofsShown();
-    for (int digit = 0; digit <= 9; ++digit)
-        showDigit(digit, proved[std::size_t(digit)]);
-    digitLegend_->setText(tr("✓ and ✗ are your notes. Green: the scores prove the digit is in the code; "
-                             "pale: they prove it is not; ! marks a note that they contradict."));
-}
-
-// A digit proved in the code stands out in green; one proved absent fades, so that it never reads
-// as emphasis; a note that the proof contradicts is flagged in red.
-void CodeBreakingWindow::showDigit(int digit, DigitProof proof)
-{
-    QToolButton* button = digitButtons_[std::size_t(digit)];
-    const DigitNote note = session_.digitNotes().of(digit);
-    const bool contradicted = session_.noteContradictsProof(digit);
-    const QString mark = note == DigitNote::inCode ? QStringLiteral("\u2713")
-        : note == DigitNote::notInCode             ? QStringLiteral("\u2717")
-                                                   : QString();
-    button->setText(QString::number(digit) + mark + (contradicted ? QStringLiteral("!") : QString()));
-    QFont font = button->font();
-    font.setStrikeOut(note == DigitNote::notInCode);
-    font.setBold(proof == DigitProof::inCode);
-    button->setFont(font);
-    QString style = proof == DigitProof::inCode  ? QStringLiteral("background-color: #b8e6b8; color: #000000;")
-        : proof == DigitProof::notInCode         ? QStringLiteral("background-color: #f4f4f4; color: #9a9a9a;")
-                                                 : QString();
-    if (contradicted)
-        style += QStringLiteral(" border: 2px solid #c00000;");
-    button->setStyleSheet(style);
-    const QString noted = note == DigitNote::inCode ? tr("your note: in the code")
-        : note == DigitNote::notInCode              ? tr("your note: not in the code")
-                                                    : tr("no note");
-    QString provedText = proof == DigitProof::inCode ? tr("; the scores prove it is in the code")
-        : proof == DigitProof::notInCode             ? tr("; the scores prove it is not in the code")
-                                                     : QString();
-    if (contradicted)
-        provedText += tr(", against your note");
-    button->setToolTip(tr("%1: %2%3", "a digit, the player's note, what the scores prove").arg(digit).arg(noted, provedText));
-    button->setAccessibleName(button->toolTip());
+    if (session_.digitNotesShown())
+        digitLegend_->setText(tr("✓ and ✗ are your notes. Green: the scores prove the digit is in the code; "
+                                 "pale: they prove it is not; ! marks a note that they contradict."));
 }
 
 bool CodeBreakingWindow::reviewUpToDate() const

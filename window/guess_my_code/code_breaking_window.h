@@ -2,6 +2,7 @@
 
 #include "code_breaking_opening.h"
 #include "code_breaking_platform.h"
+#include "digit_notes_row.h"
 #include "game_review_panel.h"
 #include "guess_board_view.h"
 
@@ -93,7 +94,7 @@ public:
     QLabel* hintLabel() const { return hintLabel_; }
     // Above the list: today's code and its date, when the game is of today's code.
     QLabel* todaysCodeLabel() const { return todaysCodeLabel_; }
-    QToolButton* digitButton(int digit) const { return digitButtons_[std::size_t(digit)]; }
+    QToolButton* digitButton(int digit) const { return digitRow_->button(digit); }
     // Under the digits: what their marks mean.
     QLabel* digitLegend() const { return digitLegend_; }
     const DigitNotes& digitNotes() const { return session_.digitNotes(); }
@@ -142,7 +143,6 @@ private:
     void showFitting();
     void showHint();
     void showDigits();
-    void showDigit(int digit, DigitProof proof);
     void showReview();
 
     QString programTitle_;
@@ -169,9 +169,8 @@ private:
     QLabel* hintLabel_ = nullptr;
     QLabel* copiedLabel_ = nullptr;
     QLabel* todaysCodeLabel_ = nullptr;
-    QWidget* digitRow_ = nullptr;
+    DigitNotesRow* digitRow_ = nullptr;
     QLabel* digitLegend_ = nullptr;
-    std::array<QToolButton*, 10> digitButtons_{};
     GameReviewPanel* reviewPanel_ = nullptr;
     GuessBoardView* boardView_ = nullptr;
     // The game and the review, side by side or one above the other.
