@@ -18,11 +18,6 @@ namespace {
 constexpr std::string_view formatLine = "quaddig-guess-my-code 1";
 constexpr std::string_view formatName = "quaddig-guess-my-code";
 
-std::string_view codesName(CodeSet set)
-{
-    return set == CodeSet::distinctDigits ? "four-different-digits" : "any-digits";
-}
-
 std::string_view noteName(DigitNote note)
 {
     return note == DigitNote::inCode ? "in-code" : "not-in-code";
@@ -31,14 +26,6 @@ std::string_view noteName(DigitNote note)
 std::string quoted(std::string_view text)
 {
     return "\"" + std::string(text) + "\"";
-}
-
-// The word after `key` and a space on `line`, when the line starts so.
-std::optional<std::string_view> valueOf(std::string_view line, std::string_view key)
-{
-    if (line.size() <= key.size() || !line.starts_with(key) || line[key.size()] != ' ')
-        return std::nullopt;
-    return line.substr(key.size() + 1);
 }
 
 // A whole number from 0 to `most`, written as the writer writes it: digits alone, no leading 0.
@@ -61,13 +48,13 @@ public:
             return readCodes(line);
         if (!code_)
             return readCode(line);
-        if (const auto guessed = valueOf(line, "guess"))
+        if (const auto guessed = valueAfterKey(line, "guess"))
             return readGuess(line, *guessed);
-        if (const auto hints = valueOf(line, "hints"))
+        if (const auto hints = valueAfterKey(line, "hints"))
             return readHints(line, *hints);
-        if (const auto date = valueOf(line, "todays-code"))
+        if (const auto date = valueAfterKey(line, "todays-code"))
             return readTodaysCode(line, *date);
-        if (const auto note = valueOf(line, "note"))
+        if (const auto note = valueAfterKey(line, "note"))
             return readNote(line, *note);
         if (line == "hint-shown")
             return readHintShown(line);
@@ -91,9 +78,9 @@ public:
 private:
     std::optional<std::string> readCodes(std::string_view line)
     {
-        const auto value = valueOf(line, "codes");
+        const auto value = valueAfterKey(line, "codes");
         for (CodeSet set : {CodeSet::distinctDigits, CodeSet::anyDigits})
-            if (value == codesName(set)) {
+            if (value == codeSetName(set)) {
                 record_.set = set;
                 codes_ = true;
                 return std::nullopt;
@@ -103,7 +90,7 @@ private:
 
     std::optional<std::string> readCode(std::string_view line)
     {
-        const auto value = valueOf(line, "code");
+        const auto value = valueAfterKey(line, "code");
         if (!value)
             return quoted(line) + " in place of the code, as \"code 5071\"";
         const std::optional<Code> code = codeOf(*value);
@@ -213,7 +200,7 @@ std::string KeptCodeBreakingError::text() const
 std::string writeKeptCodeBreaking(const CodeBreakingRecord& record)
 {
     std::string text = std::string(formatLine) + '\n';
-    text += "codes " + std::string(codesName(record.set)) + '\n';
+    text += "codes " + std::string(codeSetName(record.set)) + '\n';
     text += "code " + record.code.text().utf8() + '\n';
     for (Code guessed : record.guesses)
         text += "guess " + guessed.text().utf8() + '\n';

@@ -1,6 +1,7 @@
 #include "kept_duel.h"
 
 #include "record/game_words.h"
+#include "record/text_lines.h"
 #include "strategy/strategies.h"
 
 #include <algorithm>
@@ -23,11 +24,6 @@ constexpr std::array strategyNameList = [] {
     return names;
 }();
 
-std::string_view codesName(CodeSet set)
-{
-    return set == CodeSet::distinctDigits ? "four-different-digits" : "any-digits";
-}
-
 std::string_view sideName(DuelSide side)
 {
     return side == DuelSide::player ? "player" : "program";
@@ -46,19 +42,11 @@ std::string quoted(std::string_view text)
 // The names that the headers give, as the strengths and plays have theirs.
 std::string_view nameOf(CodeSet set)
 {
-    return codesName(set);
+    return codeSetName(set);
 }
 std::string_view nameOf(DuelSide side)
 {
     return sideName(side);
-}
-
-// The rest of `line` after `key` and a space, when the line starts so.
-std::optional<std::string_view> valueOf(std::string_view line, std::string_view key)
-{
-    if (line.size() <= key.size() || !line.starts_with(key) || line[key.size()] != ' ')
-        return std::nullopt;
-    return line.substr(key.size() + 1);
 }
 
 // The value of `options` that `name` names.
@@ -123,7 +111,7 @@ private:
     Value header(std::string_view key, const std::array<Value, count>& options)
     {
         const NumberedLine line = headerLine(key);
-        const std::optional<std::string_view> value = valueOf(line.text, key);
+        const std::optional<std::string_view> value = valueAfterKey(line.text, key);
         if (const std::optional<Value> option = value ? named(*value, options) : std::nullopt)
             return *option;
         std::vector<std::string_view> names;
@@ -134,7 +122,7 @@ private:
 
     void readSecret(const NumberedLine& line)
     {
-        const std::optional<std::string_view> value = valueOf(line.text, "secret");
+        const std::optional<std::string_view> value = valueAfterKey(line.text, "secret");
         if (!value)
             refuse(line.number, quoted(line.text) + " in place of the secret, as \"secret 1234\" or \"secret in-mind\"");
         record_.secretInMind = *value == inMind || value->starts_with(std::string(inMind) + ' ');
@@ -146,7 +134,7 @@ private:
 
     Code codeIn(const NumberedLine& line, std::string_view key)
     {
-        const std::optional<std::string_view> value = valueOf(line.text, key);
+        const std::optional<std::string_view> value = valueAfterKey(line.text, key);
         if (!value)
             refuse(line.number, quoted(line.text) + " in place of the program's code, as \"code 5071\"");
         return code(line.number, *value);
@@ -163,7 +151,7 @@ private:
     void readPlayerEntry(const NumberedLine& line)
     {
         CodeBreakingRecord& side = record_.playerSide;
-        if (const auto guessed = valueOf(line.text, "guess")) {
+        if (const auto guessed = valueAfterKey(line.text, "guess")) {
             if (!entries_.empty())
                 refuse(line.number, quoted(line.text) + " after the entries that follow the guesses");
             const Code guess = code(line.number, *guessed);
@@ -172,7 +160,7 @@ private:
             if (!side.guesses.empty() && side.guesses.back() == side.code)
                 refuse(line.number, quoted(line.text) + " after the guess that found the code");
             side.guesses.push_back(guess);
-        } else if (const auto hints = valueOf(line.text, "hints")) {
+        } else if (const auto hints = valueAfterKey(line.text, "hints")) {
             const std::optional<long> count = plainNumber(*hints, long(side.guesses.size()) + 1);
             if (!count || *count == 0)
                 refuse(line.number, quoted(line.text) + ": not a number of hints from 1 to the turns played, "
@@ -182,7 +170,7 @@ private:
         } else if (line.text == "hint-shown") {
             once(line, "hint-shown");
             side.hintShown = true;
-        } else if (const auto note = valueOf(line.text, "note")) {
+        } else if (const auto note = valueAfterKey(line.text, "note")) {
             readNote(line, *note);
         } else if (line.text == "coach-named-the-code") {
             once(line, "coach-named-the-code");
@@ -243,7 +231,7 @@ GameFileProgram duelGameFileProgram(CodeSet set)
 std::string writeKeptDuel(const DuelRecord& record)
 {
     std::string text = formatLine + '\n';
-    text += "codes " + std::string(codesName(record.set)) + '\n';
+    text += "codes " + std::string(codeSetName(record.set)) + '\n';
     text += "starter " + std::string(sideName(record.starter)) + '\n';
     text += "strength " + std::string(nameOf(record.strength)) + '\n';
     text += "play " + std::string(nameOf(record.programPlay)) + '\n';

@@ -4,6 +4,7 @@
 #include "codebreaking/iso_date.h"
 #include "core/day_hash.h"
 #include "core/responses.h"
+#include "record/text_lines.h"
 
 #include <algorithm>
 #include <array>
@@ -17,22 +18,9 @@ constexpr std::string_view formatName = "quaddig-puzzle";
 constexpr std::array<std::string_view, 4> kindNames{"name-the-code", "find-the-wrong-answer", "win-in-2", "win-in-3"};
 constexpr std::array<std::string_view, 3> gradeNames{"easy", "medium", "hard"};
 
-std::string_view codesName(CodeSet set)
-{
-    return set == CodeSet::distinctDigits ? "four-different-digits" : "any-digits";
-}
-
 std::string quoted(std::string_view text)
 {
     return "\"" + std::string(text) + "\"";
-}
-
-// The rest of `line` after `key` and a space, when the line starts so.
-std::optional<std::string_view> valueOf(std::string_view line, std::string_view key)
-{
-    if (line.size() <= key.size() || !line.starts_with(key) || line[key.size()] != ' ')
-        return std::nullopt;
-    return line.substr(key.size() + 1);
 }
 
 // The place of `name` among `names`.
@@ -68,9 +56,9 @@ public:
         case 3: return readNumber(line);
         default: break;
         }
-        if (const auto date = valueOf(line, "todays-puzzle"); date && record_.tries.empty() && !record_.todaysPuzzleOf)
+        if (const auto date = valueAfterKey(line, "todays-puzzle"); date && record_.tries.empty() && !record_.todaysPuzzleOf)
             return readTodaysPuzzle(line, *date);
-        if (const auto tried = valueOf(line, "try"))
+        if (const auto tried = valueAfterKey(line, "try"))
             return readTry(line, *tried);
         return "unknown entry " + quoted(line);
     }
@@ -92,7 +80,7 @@ private:
     std::optional<std::string> readCodes(std::string_view line)
     {
         for (CodeSet set : {CodeSet::distinctDigits, CodeSet::anyDigits})
-            if (valueOf(line, "codes") == codesName(set)) {
+            if (valueAfterKey(line, "codes") == codeSetName(set)) {
                 record_.set = set;
                 ++entriesRead_;
                 return std::nullopt;
@@ -104,7 +92,7 @@ private:
     std::optional<std::string> readChoice(std::string_view line, std::string_view key,
                                           const std::array<std::string_view, size>& names, Take take)
     {
-        const std::optional<std::size_t> at = placeOf(names, valueOf(line, key));
+        const std::optional<std::size_t> at = placeOf(names, valueAfterKey(line, key));
         if (!at)
             return quoted(line) + " in place of the puzzle's " + std::string(key) + ", as " +
                    quoted(std::string(key) + " " + std::string(names.front()));
@@ -115,7 +103,7 @@ private:
 
     std::optional<std::string> readNumber(std::string_view line)
     {
-        const std::optional<std::string_view> value = valueOf(line, "number");
+        const std::optional<std::string_view> value = valueAfterKey(line, "number");
         const std::optional<long> number = value ? plainNumber(*value, long(puzzleNumberLimit) - 1) : std::nullopt;
         if (!number)
             return quoted(line) + " in place of the puzzle's number, from 0 to " +
@@ -168,7 +156,7 @@ private:
 std::string writeKeptPuzzle(const PuzzleRecord& record)
 {
     std::string text = std::string(formatLine) + '\n';
-    text += "codes " + std::string(codesName(record.set)) + '\n';
+    text += "codes " + std::string(codeSetName(record.set)) + '\n';
     text += "kind " + std::string(kindNames[std::size_t(record.choice.kind)]) + '\n';
     text += "grade " + std::string(gradeNames[std::size_t(record.choice.grade)]) + '\n';
     text += "number " + std::to_string(record.choice.number) + '\n';

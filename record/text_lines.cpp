@@ -26,6 +26,18 @@ std::optional<TextError> wholeTextError(std::string_view text)
     return std::nullopt;
 }
 
+std::string_view codeSetName(CodeSet set)
+{
+    return set == CodeSet::distinctDigits ? "four-different-digits" : "any-digits";
+}
+
+std::optional<std::string_view> valueAfterKey(std::string_view line, std::string_view key)
+{
+    if (line.size() <= key.size() || !line.starts_with(key) || line[key.size()] != ' ')
+        return std::nullopt;
+    return line.substr(key.size() + 1);
+}
+
 std::optional<std::string> strictLineRefused(const NumberedLine& line)
 {
     if (line.text.find('\r') != std::string_view::npos)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/codes.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -38,6 +40,12 @@ std::optional<TextError> wholeTextError(std::string_view text);
 // The number in `text` written as the programs write numbers, decimal digits alone without a sign
 // or leading zeros, when it is at most `most`; none for any other text.
 std::optional<long> plainNumber(std::string_view text, long most);
+
+// How the kept texts name a set of codes: "four-different-digits" or "any-digits".
+std::string_view codeSetName(CodeSet set);
+
+// The rest of `line` after `key` and a space, when the line starts so.
+std::optional<std::string_view> valueAfterKey(std::string_view line, std::string_view key);
 
 // A line of a text, numbered as an editor numbers it, without its line end.
 struct NumberedLine {
