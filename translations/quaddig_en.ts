@@ -59,8 +59,8 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../window/duel/duel_window.cpp" line="+914"/>
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+543"/>
+        <location filename="../window/duel/duel_window.cpp" line="+911"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+540"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
             <numerusform>%Ln code fits the scores.</numerusform>
@@ -270,7 +270,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+370"/>
+        <location line="+367"/>
         <source>Solved in %n try(ies).</source>
         <translation>
             <numerusform>Solved in %n try.</numerusform>

@@ -371,14 +371,14 @@
     </message>
     <message>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+84"/>
-        <location line="+418"/>
+        <location line="+415"/>
         <source>Guess my code: %1</source>
         <translation>Угадайте мой код: %1</translation>
     </message>
     <message>
         <location filename="../window/duel/duel_window.cpp" line="+355"/>
         <location line="+29"/>
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="-305"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="-302"/>
         <source>No.</source>
         <translation>№</translation>
     </message>
@@ -475,7 +475,7 @@
         <translation>Скопировано</translation>
     </message>
     <message>
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+77"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+74"/>
         <source>it is not a game of this program still going on</source>
         <translation>это не идущая партия этой программы</translation>
     </message>
@@ -562,7 +562,7 @@
     </message>
     <message>
         <location filename="../window/duel/duel_window.cpp" line="+142"/>
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="-197"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="-194"/>
         <source>Hint</source>
         <translation>Подсказка</translation>
     </message>
@@ -573,24 +573,24 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+95"/>
+        <location line="+92"/>
         <source>Show the code</source>
         <translation>Показать код</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+103"/>
+        <location line="-91"/>
+        <location line="+100"/>
         <source>New code</source>
         <translation>Новый код</translation>
     </message>
     <message>
-        <location line="-101"/>
-        <location line="+101"/>
+        <location line="-98"/>
+        <location line="+98"/>
         <source>Today&apos;s code</source>
         <translation>Код дня</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-97"/>
         <source>The same code for every player today</source>
         <translation>Сегодня у всех игроков один и тот же код</translation>
     </message>
@@ -612,8 +612,8 @@
         <translation>Статистика…</translation>
     </message>
     <message numerus="yes">
-        <location line="+632"/>
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+218"/>
+        <location line="+629"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+215"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
             <numerusform>Ответам подходит %Ln код.</numerusform>
@@ -932,7 +932,7 @@
 <context>
     <name>DuelWindow</name>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-638"/>
+        <location filename="../window/duel/duel_window.cpp" line="-635"/>
         <source>&amp;Strength:</source>
         <translation>&amp;Сила:</translation>
     </message>
@@ -1073,7 +1073,7 @@
         <translation>Загаданный код — это код %1: %2.</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+203"/>
         <source>round %1</source>
         <translation>раунд %1</translation>
     </message>
@@ -1451,7 +1451,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-626"/>
+        <location filename="../window/duel/duel_window.cpp" line="-623"/>
         <location filename="../window/game/main_window.cpp" line="+94"/>
         <source>No code fits: %1</source>
         <translation>Ни один код не подходит: %1</translation>
@@ -1606,7 +1606,7 @@
         <translation>Изменить ответ</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="+342"/>
+        <location filename="../window/duel/duel_window.cpp" line="+339"/>
         <location filename="../window/game/main_window.cpp" line="+13"/>
         <source>Answer %1: %2, %3</source>
         <translation>Ответ %1: %2, %3</translation>
@@ -2395,7 +2395,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
         <translation>это не задача этой программы</translation>
     </message>
     <message numerus="yes">
-        <location line="+51"/>
+        <location line="+48"/>
         <source>Solved in %n try(ies).</source>
         <translation>
             <numerusform>Решено за %n попытку.</numerusform>
@@ -2433,7 +2433,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
 <context>
     <name>QCoreApplication::QCoreApplication</name>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-634"/>
+        <location filename="../window/duel/duel_window.cpp" line="-631"/>
         <source>Answer</source>
         <comment>the answer to the program&apos;s guess</comment>
         <translation>Ответ</translation>

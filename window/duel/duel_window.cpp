@@ -672,10 +672,7 @@ void DuelWindow::actAsTheProgram()
 {
     const QString title = QString::fromUtf8(program_.title);
     setWindowIcon(programIcon(program_.iconColour));
-    programMenu_.add("How to play…", QKeySequence::keyBindings(QKeySequence::HelpContents),
-                     [this] { showHowToPlay(this); });
-    QAction* about = programMenu_.add("About %1…", {}, [this, title] { showAbout(this, title); });
-    about->setText(about->text().arg(title));
+    programMenu_.addHelp(title);
     programMenu_.add("Statistics…", {}, [this] {
         if (showStatistics_)
             showStatistics_();

@@ -353,10 +353,7 @@ void CodeBreakingWindow::actAsTheProgram(const ProgramDescription& program)
 {
     const QString title = QString::fromUtf8(program.title);
     setWindowIcon(programIcon(program.iconColour));
-    howToPlayAction_ = programMenu_.add("How to play…", QKeySequence::keyBindings(QKeySequence::HelpContents),
-                                        [this] { showHowToPlay(this); });
-    QAction* about = programMenu_.add("About %1…", {}, [this, title] { showAbout(this, title); });
-    about->setText(about->text().arg(title));
+    howToPlayAction_ = programMenu_.addHelp(title);
     programMenu_.add("Statistics…", {}, [this] {
         if (showStatistics_)
             showStatistics_();

@@ -383,10 +383,7 @@ void PuzzleWindow::actAsTheProgram(const ProgramDescription& program)
 {
     const QString title = QString::fromUtf8(program.title);
     setWindowIcon(programIcon(program.iconColour));
-    programMenu_.add("How to play…", QKeySequence::keyBindings(QKeySequence::HelpContents),
-                     [this] { showHowToPlay(this); });
-    QAction* about = programMenu_.add("About %1…", {}, [this, title] { showAbout(this, title); });
-    about->setText(about->text().arg(title));
+    programMenu_.addHelp(title);
     quitAction_ = programMenu_.add("Quit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
     programMenu_.addMenuKey();
     show();

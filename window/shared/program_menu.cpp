@@ -1,5 +1,7 @@
 #include "program_menu.h"
 
+#include "window/dialogs/help.h"
+
 #include <QCoreApplication>
 #include <QMenu>
 
@@ -11,6 +13,16 @@ QAction* ProgramMenu::actionOfTheGame(const char* text, const QList<QKeySequence
     action->setShortcuts(keys);
     window_.addAction(action);
     return action;
+}
+
+QAction* ProgramMenu::addHelp(const QString& title)
+{
+    QWidget* window = &window_;
+    QAction* howToPlay =
+        add("How to play…", QKeySequence::keyBindings(QKeySequence::HelpContents), [window] { showHowToPlay(window); });
+    QAction* about = add("About %1…", {}, [window, title] { showAbout(window, title); });
+    about->setText(about->text().arg(title));
+    return howToPlay;
 }
 
 QAction* ProgramMenu::addMenuKey()

@@ -25,6 +25,8 @@ public:
         entries_.push_back(action);
         return action;
     }
+    // "How to play…" (F1) and "About `title`…", which every such menu starts with; the first.
+    QAction* addHelp(const QString& title);
     // The action of the menu key and Shift+F10, which opens the menu at the focus.
     QAction* addMenuKey();
 
