@@ -59,7 +59,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../window/duel/duel_window.cpp" line="+911"/>
+        <location filename="../window/duel/duel_window.cpp" line="+907"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+540"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
@@ -77,8 +77,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-45"/>
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+11"/>
+        <location filename="../window/guess_my_code/code_breaking_texts.cpp" line="+9"/>
         <source>%n hint(s) taken in this game.</source>
         <translation>
             <numerusform>%n hint taken in this game.</numerusform>
@@ -89,7 +88,7 @@
 <context>
     <name>DuelWindow</name>
     <message numerus="yes">
-        <location line="-88"/>
+        <location filename="../window/duel/duel_window.cpp" line="-129"/>
         <source>You: %n guess(es).</source>
         <translation>
             <numerusform>You: %n guess.</numerusform>

@@ -612,7 +612,7 @@
         <translation>Статистика…</translation>
     </message>
     <message numerus="yes">
-        <location line="+629"/>
+        <location line="+625"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+215"/>
         <source>%Ln code(s) fit the scores.</source>
         <translation>
@@ -632,8 +632,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-45"/>
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+11"/>
+        <location filename="../window/guess_my_code/code_breaking_texts.cpp" line="+9"/>
         <source>%n hint(s) taken in this game.</source>
         <translation>
             <numerusform>В этой игре взята %n подсказка.</numerusform>
@@ -642,28 +641,27 @@
         </translation>
     </message>
     <message>
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+5"/>
+        <location line="+6"/>
         <source>Hint: %1, which needs at least %2 guesses on average from here, this one included.</source>
         <translation>Подсказка: %1; отсюда с ней нужно в среднем не меньше %2 догадки, включая эту.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Hint: %1, which needs %2 guesses on average from here, this one included.</source>
         <translation>Подсказка: %1; отсюда с ней нужно в среднем %2 догадки, включая эту.</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-2"/>
         <source>Hint: %1, which needs %2 guesses on average from here, this one included: the fewest, proved.</source>
         <translation>Подсказка: %1; отсюда с ней нужно в среднем %2 догадки, включая эту: меньше нельзя, это доказано.</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-1"/>
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+7"/>
+        <location line="-6"/>
         <source>Hint: %1.</source>
         <translation>Подсказка: %1.</translation>
     </message>
     <message>
-        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+11"/>
+        <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+20"/>
         <source>✓ and ✗ are your notes. Green: the scores prove the digit is in the code; pale: they prove it is not; ! marks a note that they contradict.</source>
         <translation>✓ и ✗ — ваши пометки. Зелёным: ответы доказывают, что цифра есть в коде; бледным: что её нет; ! отмечает пометку, которой они противоречат.</translation>
     </message>
@@ -932,7 +930,7 @@
 <context>
     <name>DuelWindow</name>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-635"/>
+        <location filename="../window/duel/duel_window.cpp" line="-677"/>
         <source>&amp;Strength:</source>
         <translation>&amp;Сила:</translation>
     </message>
@@ -1606,7 +1604,7 @@
         <translation>Изменить ответ</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="+339"/>
+        <location filename="../window/duel/duel_window.cpp" line="+335"/>
         <location filename="../window/game/main_window.cpp" line="+13"/>
         <source>Answer %1: %2, %3</source>
         <translation>Ответ %1: %2, %3</translation>
@@ -2433,7 +2431,7 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
 <context>
     <name>QCoreApplication::QCoreApplication</name>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="-631"/>
+        <location filename="../window/duel/duel_window.cpp" line="-627"/>
         <source>Answer</source>
         <comment>the answer to the program&apos;s guess</comment>
         <translation>Ответ</translation>

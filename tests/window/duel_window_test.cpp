@@ -449,6 +449,21 @@ TEST_P(DuelWindowTest, TheStrengthIsRememberedAndTheCoachFollowsGuessMyCode)
         << said(window->fittingLabel()->text());
 }
 
+// The hint says what it needs on average from here, as Guess my code's does: the fewest, proved,
+// where the tree it follows is proved optimal.
+TEST_P(DuelWindowTest, TheHintSaysWhatItNeedsAsGuessMyCodesDoes)
+{
+    open();
+    typeAndReturn(window->secretField(), QStringLiteral("1234"));
+    ASSERT_TRUE(window->hintButton()->isEnabled());
+    QTest::mouseClick(window->hintButton(), Qt::LeftButton);
+    const QString expected = GetParam() == &quaddigProgram()
+        ? QStringLiteral("Hint: 0123, which needs 5.21 guesses on average from here, this one included: the fewest, "
+                         "proved.")
+        : QStringLiteral("Hint: 0123, which needs 5.56 guesses on average from here, this one included.");
+    EXPECT_EQ(said(window->hintLabel()->text()), said(expected));
+}
+
 // Matched follows the player's statistics of Guess my code as they stand before each duel: a
 // player stronger than strong play meets it, one far weaker meets the careless play.
 TEST_P(DuelWindowTest, MatchedFollowsThePlayersStatisticsBeforeEachDuel)
@@ -628,7 +643,8 @@ TEST_P(KeptDuel, OneThatCannotGoOnIsKeptAsideAndNotWrittenOver)
 
     openAsTheProgramDoes();
     EXPECT_FALSE(window->duel().started());
-    EXPECT_TRUE(window->keepingNoteLabel()->text().contains(QStringLiteral("it is not a duel of this program that can go on")))
+    const QString cannotGoOn = QStringLiteral("it is not a duel of this program that can go on");
+    EXPECT_TRUE(window->keepingNoteLabel()->text().contains(cannotGoOn))
         << said(window->keepingNoteLabel()->text());
     const auto keptAside = [&] { return QDir(folder).entryInfoList({QStringLiteral("*.unreadable")}, QDir::Files); };
     ASSERT_EQ(keptAside().size(), 1);

@@ -860,12 +860,8 @@ void DuelWindow::showPlayerSide()
     const QString note = shown(side.note(CodeBreakingTextsInLanguage::session()));
     noteLabel_->setText(note);
     noteLabel_->setVisible(!note.isEmpty());
-    const std::optional<Hint>& hint = side.game().hint();
     hintLabel_->setVisible(side.hintLineShown());
-    hintLabel_->setText(hint
-                            ? QCoreApplication::translate("CodeBreakingWindow", "Hint: %1.").arg(codeShown(hint->guess))
-                            : QCoreApplication::translate("CodeBreakingWindow", "%n hint(s) taken in this game.",
-                                                          nullptr, side.game().hintsTaken()));
+    hintLabel_->setText(CodeBreakingTextsInLanguage::hintLine(side.game()));
     showGuesses();
     showFitting();
     showDigits();

@@ -56,4 +56,22 @@ GuessBoardTexts CodeBreakingTextsInLanguage::board()
     return texts;
 }
 
+QString CodeBreakingTextsInLanguage::hintLine(const CodeBreakingGame& game)
+{
+    const std::optional<Hint>& hint = game.hint();
+    if (!hint)
+        return tr("%n hint(s) taken in this game.", nullptr, game.hintsTaken());
+    const QString guess = QString::fromStdString(hint->guess.text().utf8());
+    if (!hint->averageGuesses)
+        return tr("Hint: %1.").arg(guess);
+    const QString average = QLocale().toString(*hint->averageGuesses, 'f', 2);
+    if (hint->averageIsLowerBound)
+        return tr("Hint: %1, which needs at least %2 guesses on average from here, this one included.")
+            .arg(guess, average);
+    if (hint->averageIsProved)
+        return tr("Hint: %1, which needs %2 guesses on average from here, this one included: the fewest, proved.")
+            .arg(guess, average);
+    return tr("Hint: %1, which needs %2 guesses on average from here, this one included.").arg(guess, average);
+}
+
 } // namespace quaddig

@@ -22,6 +22,9 @@ public:
     static ReviewTexts review();
     static CodeBreakingSessionTexts session();
     static GuessBoardTexts board();
+    // The line of the hint: the hint taken, with what perfect play or the strategy needs on
+    // average from it, or else the hints taken so far in `game`.
+    static QString hintLine(const CodeBreakingGame& game);
 };
 
 } // namespace quaddig

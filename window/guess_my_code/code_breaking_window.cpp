@@ -546,25 +546,8 @@ void CodeBreakingWindow::showHint()
     const CodeBreakingGame& game = session_.game();
     hintButton_->setVisible(session_.hintsOffered());
     hintButton_->setEnabled(session_.canTakeHint());
-    const std::optional<Hint>& hint = game.hint();
     hintLabel_->setVisible(session_.hintLineShown());
-    if (!hint) {
-        hintLabel_->setText(tr("%n hint(s) taken in this game.", nullptr, game.hintsTaken()));
-        return;
-    }
-    const QString guess = shown(hint->guess.text().utf8());
-    if (hint->averageGuesses && hint->averageIsLowerBound)
-        hintLabel_->setText(tr("Hint: %1, which needs at least %2 guesses on average from here, this one included.")
-                                .arg(guess, QLocale().toString(*hint->averageGuesses, 'f', 2)));
-    else if (hint->averageGuesses && hint->averageIsProved)
-        hintLabel_->setText(tr("Hint: %1, which needs %2 guesses on average from here, this one included: "
-                               "the fewest, proved.")
-                                .arg(guess, QLocale().toString(*hint->averageGuesses, 'f', 2)));
-    else if (hint->averageGuesses)
-        hintLabel_->setText(tr("Hint: %1, which needs %2 guesses on average from here, this one included.")
-                                .arg(guess, QLocale().toString(*hint->averageGuesses, 'f', 2)));
-    else
-        hintLabel_->setText(tr("Hint: %1.").arg(guess));
+    hintLabel_->setText(CodeBreakingTextsInLanguage::hintLine(game));
 }
 
 void CodeBreakingWindow::showDigits()

@@ -18,8 +18,8 @@ QAction* ProgramMenu::actionOfTheGame(const char* text, const QList<QKeySequence
 QAction* ProgramMenu::addHelp(const QString& title)
 {
     QWidget* window = &window_;
-    QAction* howToPlay =
-        add("How to play…", QKeySequence::keyBindings(QKeySequence::HelpContents), [window] { showHowToPlay(window); });
+    QAction* howToPlay = add("How to play…", QKeySequence::keyBindings(QKeySequence::HelpContents),
+                             [window] { showHowToPlay(window); });
     QAction* about = add("About %1…", {}, [window, title] { showAbout(window, title); });
     about->setText(about->text().arg(title));
     return howToPlay;
