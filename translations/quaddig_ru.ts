@@ -376,15 +376,15 @@
         <translation>Угадайте мой код: %1</translation>
     </message>
     <message>
-        <location filename="../window/duel/duel_window.cpp" line="+355"/>
-        <location line="+29"/>
+        <location filename="../window/duel/duel_window.cpp" line="+356"/>
+        <location line="+28"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="-302"/>
         <source>No.</source>
         <translation>№</translation>
     </message>
     <message>
-        <location line="-28"/>
-        <location line="+29"/>
+        <location line="-27"/>
+        <location line="+28"/>
         <location filename="../window/guess_my_code/code_breaking_window.cpp" line="+0"/>
         <location filename="../window/guess_my_code/game_review_panel.cpp" line="+43"/>
         <location line="+161"/>
@@ -1031,7 +1031,13 @@
         <translation>Догадки программы</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+2"/>
+        <source>Answer</source>
+        <comment>the answer to the program&apos;s guess</comment>
+        <translation>Ответ</translation>
+    </message>
+    <message>
+        <location line="+88"/>
         <source>You break the program&apos;s code</source>
         <translation>Вы разгадываете код программы</translation>
     </message>
@@ -2426,15 +2432,6 @@ No game is recorded while this file cannot be read. “Clear statistics” keeps
         <source>After %1: %2 (%3), then %4</source>
         <comment>an answer, the codes left, those codes, the next guess</comment>
         <translation>После ответа %1: %2 (%3), затем %4</translation>
-    </message>
-</context>
-<context>
-    <name>QCoreApplication::QCoreApplication</name>
-    <message>
-        <location filename="../window/duel/duel_window.cpp" line="-627"/>
-        <source>Answer</source>
-        <comment>the answer to the program&apos;s guess</comment>
-        <translation>Ответ</translation>
     </message>
 </context>
 <context>

@@ -299,6 +299,9 @@ TEST_P(RussianSession, DuelIsRussian)
     EXPECT_EQ(duel->secretField()->accessibleName(), "Ваш загаданный код");
     EXPECT_EQ(duel->strengthChoice()->currentText(), "Сильный");
     EXPECT_EQ(duel->strengthChoice()->itemText(3), "Равный");
+    const QTreeWidgetItem* programsHeadings = duel->programGuessList()->headerItem();
+    EXPECT_EQ(programsHeadings->text(1), "Догадка");
+    EXPECT_EQ(programsHeadings->text(2), "Ответ");
     duel->secretField()->setText(QStringLiteral("1234"));
     QTest::keyClick(duel->secretField(), Qt::Key_Return);
     EXPECT_EQ(duel->windowTitle(), QStringLiteral("Дуэль, раунд 1: %1").arg(title));

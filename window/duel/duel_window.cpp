@@ -352,9 +352,9 @@ QWidget* DuelWindow::createAnswerButtons()
     }
     programGuessList_ = guessListOf(column, tr("The program's guesses"));
     programGuessList_->setObjectName(QStringLiteral("ProgramGuesses"));
+    const QString answerHeading = tr("Answer", "the answer to the program's guess");
     programGuessList_->setHeaderLabels({QCoreApplication::translate("CodeBreakingWindow", "No."),
-                                        QCoreApplication::translate("CodeBreakingWindow", "Guess"),
-                                        tr("Answer", "the answer to the program's guess")});
+                                        QCoreApplication::translate("CodeBreakingWindow", "Guess"), answerHeading});
     fitColumns(programGuessList_, {QStringLiteral("00"), QStringLiteral("0000"), QStringLiteral("Б= 0  К= 0")});
     // No wider than its columns need: the room to spare goes to the player's side.
     column->setMaximumWidth(std::max(programGuessList_->minimumWidth(), responseButtons_.front()->sizeHint().width()));
